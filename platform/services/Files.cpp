@@ -1,0 +1,150 @@
+#include "platform/services/Files.h"
+
+#include <SDL.h>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <memory>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace Nimbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& file)
+{
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), fmt::format("Unable to {} {}", action, file.string()));
+}
+
+class Descriptor
+{
+public:
+    Descriptor(const fs::path& file, int flags) : _number(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    int number() const { return _number; }
+    bool isOpen() const { return _number >= 0; }
+    bool Close() { return !isOpen() || ::close(std::exchange(_number, -1)) == 0; }
+
+private:
+    int _number;
+};
+
+void WriteThrough(const fs::path& file, std::string_view bytes)
+{
+    Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!out.isOpen())
+        Fail("create", file);
+    while (!bytes.empty())
+    {
+        const ssize_t written = ::write(out.number(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            Fail("write", file);
+    }
+    if (::fsync(out.number()) != 0 || !out.Close())
+        Fail("flush", file);
+}
+
+// A hard link rather than a rename, so that there is no moment without `file`. A missing backup is no reason to
+// refuse a write, so failures are ignored.
+void LeaveBackup(const fs::path& file, const fs::path& backup)
+{
+    if (!Files::Exists(file))
+        return;
+    const fs::path link = fs::path(backup) += ".tmp";
+    std::error_code error;
+    fs::remove(link, error);
+    fs::create_hard_link(file, link, error);
+    if (error)
+        fs::copy_file(file, link, error);
+    if (!error)
+        fs::rename(link, backup, error);
+    fs::remove(link, error);
+}
+
+// Makes a rename durable. Some file systems cannot do this for a folder, and the data is safe either way.
+void SyncFolderOf(const fs::path& file)
+{
+    const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen())
+        ::fsync(folder.number());
+}
+
+} // namespace
+
+DataFolder DataFolder::OfUser()
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "nimbo"), &SDL_free);
+    if (!path)
+        throw std::runtime_error(fmt::format("There is no folder for the saved game: {}", SDL_GetError()));
+    return DataFolder(fs::path(path.get()).parent_path());
+}
+
+bool Files::Exists(const fs::path& file)
+{
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& file)
+{
+    const Descriptor in(file, O_RDONLY);
+    if (!in.isOpen())
+    {
+        if (errno == ENOENT)
+            return std::nullopt;
+        Fail("open", file);
+    }
+    std::string bytes;
+    std::array<char, 16384> block{};
+    while (const ssize_t count = ::read(in.number(), block.data(), block.size()))
+    {
+        if (count > 0)
+            bytes.append(block.data(), static_cast<size_t>(count));
+        else if (errno != EINTR)
+            Fail("read", file);
+    }
+    return bytes;
+}
+
+void Files::WriteAtomically(const fs::path& file, std::string_view bytes, const fs::path& backup)
+{
+    const fs::path temporary = fs::path(file) += ".tmp";
+    try
+    {
+        WriteThrough(temporary, bytes);
+        if (!backup.empty())
+            LeaveBackup(file, backup);
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            Fail("replace", file);
+    }
+    catch (const std::system_error&)
+    {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolderOf(file);
+}
+
+fs::path Files::KeepAside(const fs::path& file)
+{
+    for (int number = 1;; ++number)
+    {
+        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
+        if (Exists(aside))
+            continue;
+        fs::rename(file, aside);
+        return aside;
+    }
+}
+
+} // namespace Nimbo
