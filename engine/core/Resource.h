@@ -66,7 +66,7 @@ public:
     // finishes a transfer early. A span of zero reads 1.
     static float Progress(resource value, resource start, resource target);
 
-    std::string ToString() const;
+    std::string ToString(std::string_view format = "") const;
 
 private:
     constexpr std::uint64_t bits() const { return static_cast<std::uint64_t>(_value); }

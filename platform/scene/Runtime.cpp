@@ -2,6 +2,7 @@
 
 #include "platform/base/Environment.h"
 #include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Threads.h"
 #include "platform/scene/UpdateLoop.h"
@@ -157,7 +158,7 @@ void Runtime::AddService(std::size_t slot, std::shared_ptr<void> service)
 
 void Runtime::ThrowMissingService(const std::type_info& type)
 {
-    throw std::logic_error(fmt::format("The service {} has not been provided", type.name()));
+    throw std::logic_error(fmt::format("The service {} has not been provided", TypeName(type)));
 }
 
 void Runtime::KeepAsset(std::unique_ptr<Asset> asset)

@@ -1,0 +1,97 @@
+#include "engine/core/Currency.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace NimboEngine {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kRealSymbols{"", "K", "M", "B", "T"};
+constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// How many suffixes share their first letter.
+constexpr int NUM_CHAR_SWITCH = 4;
+
+// A magnitude of digits x 10^(exponent - 4), with digits from 10000 to 99999.
+struct FiveDigits
+{
+    int digits;
+    int exponent;
+};
+
+// Goes through decimal text, where a half is exactly a half.
+FiveDigits RoundToFiveDigits(double magnitude)
+{
+    const std::string text = fmt::format("{:.14e}", magnitude);
+    const int sixDigits = std::stoi(text[0] + text.substr(2, 5));
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    const int digits = (sixDigits + 5) / 10;
+    return digits == 100'000 ? FiveDigits{10'000, exponent + 1} : FiveDigits{digits, exponent};
+}
+
+int PowerOfTen(int exponent)
+{
+    return exponent <= 0 ? 1 : 10 * PowerOfTen(exponent - 1);
+}
+
+int CountDecimals(std::string_view format)
+{
+    const std::size_t point = format.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(format.size() - point - 1);
+}
+
+} // namespace
+
+CurrencyType currency::CheckTypes(currency a, currency b)
+{
+    if (a._type != b._type)
+        throw std::invalid_argument("Currencies of different types!");
+    return a._type;
+}
+
+currency currency::Lerp(currency a, currency b, float t)
+{
+    return {a._value + (b._value - a._value) * Clamp01(t), CheckTypes(a, b)};
+}
+
+float currency::GetProgress(currency fraction, currency total)
+{
+    return total._value == 0 ? 1.0f : static_cast<float>(Clamp01(fraction._value / total._value));
+}
+
+std::string currency::ToString(std::string_view format) const
+{
+    if (_value == 0)
+        return "0";
+    if (!std::isfinite(_value))
+        return fmt::format("{}", _value);
+    if (std::abs(_value) < 1000)
+        return FormatNumber(_value, format);
+
+    const auto [digits, exponent] = RoundToFiveDigits(std::abs(_value));
+    const int decimals = 4 - exponent % 3;
+    const int dropped = PowerOfTen(decimals - CountDecimals(format));
+    const int rounded = (digits + dropped / 2) / dropped * dropped;
+    const double mantissa = std::copysign(static_cast<double>(rounded) / PowerOfTen(decimals), _value);
+    return FormatNumber(mantissa, format) + " " + GetExponentSymbol(exponent);
+}
+
+std::string currency::GetExponentSymbol(int exponent)
+{
+    const auto thousands = static_cast<std::size_t>(std::max(exponent, 0) / 3);
+    if (thousands < kRealSymbols.size())
+        return std::string(kRealSymbols[thousands]);
+
+    const std::size_t first = (thousands - kRealSymbols.size()) / NUM_CHAR_SWITCH;
+    const std::size_t offset = (thousands - kRealSymbols.size()) % NUM_CHAR_SWITCH;
+    return {kCharacters[first % kCharacters.size()], kCharacters[(first + offset) % kCharacters.size()]};
+}
+
+} // namespace NimboEngine

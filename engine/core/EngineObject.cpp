@@ -1,0 +1,36 @@
+#include "engine/core/EngineObject.h"
+
+#include "engine/core/Engine.h"
+#include "platform/base/TypeName.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace NimboEngine {
+
+EngineObject::EngineObject()
+    : _engine(&Engine::instance()), _instanceId(_engine->DrawInstanceId()),
+      _name(fmt::format("EngineObject[{}]", _instanceId))
+{
+    _engine->RegisterInstance(*this);
+}
+
+EngineObject::~EngineObject()
+{
+    Destroy();
+}
+
+void EngineObject::Destroy()
+{
+    // Once only: afterwards the id may be another object's.
+    if (Engine* engine = std::exchange(_engine, nullptr).get())
+        engine->UnregisterInstance(*this);
+}
+
+std::string EngineObject::ToString() const
+{
+    return fmt::format("{}: {}", _name, TypeName(*this));
+}
+
+} // namespace NimboEngine

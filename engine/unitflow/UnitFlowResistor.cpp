@@ -1,0 +1,87 @@
+#include "engine/unitflow/UnitFlowResistor.h"
+
+#include "platform/base/Log.h"
+
+namespace NimboEngine {
+
+UnitFlowResistor::ResistanceInstruction::ResistanceInstruction(const IPowerAttribute& power, IResourceDepot& begin,
+                                                               IResourceDepot& end)
+    : ResourceTransferInstruction(std::make_shared<DelegateResourceProcessor>(power, begin),
+                                  std::make_shared<DelegateResourceProcessor>(power, end), resource::one),
+      _begin(begin), _end(end)
+{}
+
+float UnitFlowResistor::ResistanceInstruction::progress() const
+{
+    const resource left = _begin.fill();
+    const float reached = resource::Progress(left, resource::one, resource::zero);
+    if (reached == 1.0f && left != resource::zero)
+        Log::Error("Invalid progress calculation {}, {}", reached, _end.fill().ToString());
+    return reached;
+}
+
+class UnitFlowResistor::DirectOutput final : public DelegateResourceProcessor
+{
+public:
+    explicit DirectOutput(UnitFlowResistor& resistor)
+        : DelegateResourceProcessor(resistor, resistor._outputSlot), _resistance(resistor)
+    {}
+
+private:
+    void OnAmountProcessed(resource moved, DataDirection) override
+    {
+        if (moved > resource::zero && _resistance.isIdle())
+            _resistance._resistanceInstruction.OnFinished();
+    }
+
+    UnitFlowResistor& _resistance;
+};
+
+UnitFlowResistor::UnitFlowResistor(ResourceType type)
+    : _inputSlot(type), _outputSlot(type), _resistanceInstruction(*this, _inputSlot, _outputSlot)
+{
+    _resistanceInstruction.onInstructionBegin.Add([this] { onFlowStarted.Raise(); });
+    _resistanceInstruction.onInstructionProgress.Add([this](Instruction&, float p) { onFlowProgress.Raise(p); });
+    _resistanceInstruction.onInstructionFinished.Add([this] { onFlowCompleted.Raise(); });
+}
+
+int UnitFlowResistor::Process(int amount, DataDirection direction)
+{
+    if (direction == DataDirection::Push)
+    {
+        if (amount <= 0 || !isIdle())
+            return 0;
+        _inputSlot.PushResources(amount);
+        _resistanceInstruction.Begin();
+        return 1;
+    }
+
+    if (_outputSlot.fill() != resource::one)
+        return 0;
+    if (!_inputSlot.isEmpty())
+        Log::Error("Pulling from FlowResistor, when value in input slot is non zero! {}", _inputSlot.fill().ToString());
+    _outputSlot.PullResources(resource::one);
+    _resistanceInstruction.OnFinished();
+    return 1;
+}
+
+int UnitFlowResistor::GetAmountAvailable(DataDirection direction) const
+{
+    if (direction == DataDirection::Pull)
+        return _outputSlot.fill().intValue();
+    return isIdle() ? 1 : 0;
+}
+
+std::shared_ptr<IResourceProcessor> UnitFlowResistor::GetDirectOutput()
+{
+    return std::make_shared<DirectOutput>(*this);
+}
+
+void UnitFlowResistor::EngineUpdate()
+{
+    OnEngineUpdate();
+    if (!_inputSlot.isEmpty())
+        _resistanceInstruction.Update();
+}
+
+} // namespace NimboEngine
