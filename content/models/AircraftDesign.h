@@ -1,0 +1,104 @@
+// The numbers and colours from which an aircraft's model is composed, as read from assets/models/aircraft.json.
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Nimbo::Content {
+
+// Where the passenger door's sill is, on either side of the aircraft. All aircraft that are boarded the same way have
+// it in the same place, so that one stand's paths fit them all.
+struct DoorPlace
+{
+    float z;
+    float height;
+    // The radius of the widest fuselage with this door.
+    float maxX;
+};
+
+inline constexpr DoorPlace WalkUpDoor{.z = 2.2f, .height = 1.1f, .maxX = 1};
+inline constexpr DoorPlace StairTruckDoor{.z = 3.8f, .height = 1.8f, .maxX = 1.4f};
+inline constexpr DoorPlace JetBridgeDoor{.z = 6.5f, .height = 2.5f, .maxX = 2};
+
+// The origin is on the ground under the wings, about halfway along.
+//
+//     class             length  nose at Z  span  door
+//     Local             9-10    +4.7       10-11 WalkUpDoor
+//     Business          12-14   +7         11-12 StairTruckDoor
+//     Domestic          16-17   +7.8       15-16 StairTruckDoor
+//     International     19-21   +10.3      18-19 JetBridgeDoor
+//     Intercontinental  22-23   +11.2      21-22 JetBridgeDoor
+struct AircraftDesign
+{
+    enum class Engines
+    {
+        NosePropeller,
+        WingPropellers,
+        TailJets,
+        WingJets,
+        WingAndFinJets,
+        FourJets,
+    };
+
+    enum class UpperDeck
+    {
+        None,
+        Hump,
+        Full,
+    };
+
+    struct Wing
+    {
+        float span;
+        // Its width at the fuselage.
+        float chord;
+        // Degrees.
+        float sweep;
+        // On top of the fuselage instead of under it.
+        bool high;
+        bool winglets;
+    };
+
+    struct Livery
+    {
+        Color body;
+        Color belly;
+        Color stripe;
+        Color tail;
+        Color emblem;
+        Color engines;
+    };
+
+    std::string id;
+    std::string name;
+    // From 0 (Local) to 4 (Intercontinental).
+    int sizeClass;
+    float length;
+    // The Z of the nose's tip.
+    float nose;
+    float radius;
+    UpperDeck upperDeck;
+    Wing wing;
+    Engines engines;
+    // The tailplane sits on top of the fin.
+    bool highTail;
+    Livery livery;
+
+    const DoorPlace& doorPlace() const;
+    // The height of the fuselage's centre line.
+    float axisHeight() const;
+    // These are on the right side (+X); the left mirrors them.
+    Vec3 door() const;
+    Vec3 cargoDoor() const;
+    Vec3 fuelPort() const;
+};
+
+// Every design, read once.
+const std::vector<AircraftDesign>& AircraftDesigns();
+// Throws std::out_of_range for an unknown id.
+const AircraftDesign& FindAircraftDesign(std::string_view id);
+
+} // namespace Nimbo::Content

@@ -1,0 +1,48 @@
+// The colours of the world. Everything is painted from these, so that it looks like one box of toys.
+#pragma once
+
+#include "platform/base/Math.h"
+
+namespace Nimbo::Content::Palette {
+
+inline constexpr Color White = Color::Hex(0xFAFBFD);
+inline constexpr Color Cloud = Color::Hex(0xDDE4EE);
+inline constexpr Color Steel = Color::Hex(0xA5B1C4);
+inline constexpr Color Slate = Color::Hex(0x66738C);
+inline constexpr Color Ink = Color::Hex(0x303850);
+
+inline constexpr Color Cream = Color::Hex(0xFFF1D6);
+inline constexpr Color Sand = Color::Hex(0xF0D49B);
+inline constexpr Color Wood = Color::Hex(0xCB9460);
+inline constexpr Color Bark = Color::Hex(0x8A5C40);
+inline constexpr Color Brick = Color::Hex(0xD8714F);
+
+inline constexpr Color Red = Color::Hex(0xEF4F4F);
+inline constexpr Color Orange = Color::Hex(0xFF9338);
+inline constexpr Color Yellow = Color::Hex(0xFFCF3F);
+inline constexpr Color Lime = Color::Hex(0xA4D651);
+inline constexpr Color Green = Color::Hex(0x52B658);
+inline constexpr Color Pine = Color::Hex(0x2C8C62);
+inline constexpr Color Teal = Color::Hex(0x22BDB0);
+inline constexpr Color Sky = Color::Hex(0x8FD8F7);
+inline constexpr Color Blue = Color::Hex(0x368CEB);
+inline constexpr Color Navy = Color::Hex(0x2A4A8F);
+inline constexpr Color Purple = Color::Hex(0x9068DC);
+inline constexpr Color Pink = Color::Hex(0xFF8DB3);
+
+inline constexpr Color Grass = Color::Hex(0x8DCE63);
+inline constexpr Color Water = Color::Hex(0x4EC0E8);
+inline constexpr Color Asphalt = Color::Hex(0x5B6478);
+inline constexpr Color Concrete = Color::Hex(0xC5CAD3);
+// Windows that cannot be seen through.
+inline constexpr Color Window = Color::Hex(0x35598C);
+inline constexpr Color Glass = {0.62f, 0.87f, 0.98f, 0.45f};
+
+// Darker below 1, lighter above.
+constexpr Color Shade(Color color, float factor)
+{
+    const auto shade = [factor](float c) { return factor < 1 ? c * factor : c + (1 - c) * (factor - 1); };
+    return {shade(color.r), shade(color.g), shade(color.b), color.a};
+}
+
+} // namespace Nimbo::Content::Palette
