@@ -1,0 +1,176 @@
+#include "platform/navigation/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <stdexcept>
+
+namespace Nimbo {
+namespace {
+
+constexpr int kMaxSearchNodes = 4096;
+constexpr int kMaxPathPolygons = 512;
+constexpr int kMaxPathCorners = 128;
+constexpr float kNearbyDistance = 0.5f;
+
+dtQueryFilter Filter(AreaMask areas)
+{
+    dtQueryFilter filter;
+    filter.setIncludeFlags(areas);
+    return filter;
+}
+
+} // namespace
+
+float NavMeshPath::length() const
+{
+    float sum = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i)
+        sum += glm::distance(corners[i - 1].position, corners[i].position);
+    return sum;
+}
+
+NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas)
+    : _mesh(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()), _areas(std::move(areas))
+{
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    std::ranges::copy(tile, data);
+    if (dtStatusFailed(_mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA)) ||
+        dtStatusFailed(_query->init(_mesh.get(), kMaxSearchNodes)))
+        throw std::runtime_error("The navigation mesh could not be loaded");
+}
+
+NavMesh::~NavMesh() = default;
+
+AreaMask NavMesh::GetAreaMask(std::string_view area) const
+{
+    const auto found = std::ranges::find(_areas, area);
+    return static_cast<AreaMask>(found == _areas.end() ? 0 : 1 << (found - _areas.begin()));
+}
+
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance, AreaMask areas) const
+{
+    const auto location = Locate(point, maxDistance, areas);
+    return location ? std::optional(location->position) : std::nullopt;
+}
+
+std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float maxDistance, AreaMask areas) const
+{
+    if (!std::isfinite(point.x + point.y + point.z))
+        return std::nullopt;
+
+    // Most points are on the mesh already, and a small search is many times cheaper than a wide one.
+    const dtQueryFilter filter = Filter(areas);
+    for (const float radius : {std::min(kNearbyDistance, maxDistance), maxDistance})
+    {
+        const Vec3 extents(radius);
+        Location found{};
+        _query->findNearestPoly(&point.x, &extents.x, &filter, &found.polygon, &found.position.x);
+        if (found.polygon != 0 && glm::distance(found.position, point) <= radius)
+            return found;
+    }
+    return std::nullopt;
+}
+
+bool NavMesh::CanWalkStraight(Location from, Vec3 to, AreaMask areas) const
+{
+    // Corners lie exactly on the outline, where a ray would end by chance: stop just short of them.
+    constexpr float kMargin = 0.01f;
+    const float distance = glm::distance(from.position, to);
+    if (distance < kMargin)
+        return true;
+    const Vec3 end = glm::mix(to, from.position, kMargin / distance);
+
+    const dtQueryFilter filter = Filter(areas);
+    std::array<dtPolyRef, kMaxPathPolygons> crossed;
+    dtRaycastHit hit{.path = crossed.data(), .maxPath = kMaxPathPolygons};
+    _query->raycast(from.polygon, &from.position.x, &end.x, &filter, 0, &hit);
+    if (hit.t != FLT_MAX || hit.pathCount == 0)
+        return false;
+
+    // The ray ignores height, and may have ended on another storey.
+    Vec3 reached;
+    _query->closestPointOnPoly(crossed[static_cast<size_t>(hit.pathCount - 1)], &end.x, &reached.x, nullptr);
+    return std::abs(reached.y - to.y) < kNearbyDistance;
+}
+
+NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to, AreaMask areas) const
+{
+    const auto start = Locate(from, kSnapDistance, kAllAreas);
+    const auto end = Locate(to, kSnapDistance, areas);
+    if (!start || !end)
+        return {};
+
+    AreaMask startArea = 0;
+    _mesh->getPolyFlags(start->polygon, &startArea);
+    areas |= startArea;
+    if (CanWalkStraight(*start, end->position, areas))
+        return {NavMeshPath::Status::Complete, {{start->position}, {end->position}}};
+
+    const dtQueryFilter filter = Filter(areas);
+    std::array<dtPolyRef, kMaxPathPolygons> corridor;
+    int polygonCount = 0;
+    _query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &filter, corridor.data(),
+                     &polygonCount, kMaxPathPolygons);
+    if (polygonCount == 0)
+        return {};
+
+    const dtPolyRef last = corridor[static_cast<size_t>(polygonCount - 1)];
+    Vec3 target;
+    _query->closestPointOnPoly(last, &end->position.x, &target.x, nullptr);
+
+    std::array<Vec3, kMaxPathCorners> corners;
+    std::array<unsigned char, kMaxPathCorners> flags;
+    std::array<dtPolyRef, kMaxPathCorners> polygons;
+    int cornerCount = 0;
+    _query->findStraightPath(&start->position.x, &target.x, corridor.data(), polygonCount, &corners[0].x, flags.data(),
+                             polygons.data(), &cornerCount, kMaxPathCorners);
+
+    // The search goes by the middles of polygon edges, which leaves detours in open halls. Skip the corners that
+    // nothing stands in the way of.
+    NavMeshPath path{last == end->polygon ? NavMeshPath::Status::Complete : NavMeshPath::Status::Partial};
+    const auto count = static_cast<size_t>(cornerCount);
+    const auto startsLink = [&](size_t i) { return (flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0; };
+    const auto canSkipTo = [&](size_t i, size_t j) {
+        const auto beside = Locate(glm::mix(corners[i], corners[j], 0.001f), kNearbyDistance, areas);
+        return beside && CanWalkStraight(*beside, corners[j], areas);
+    };
+    for (size_t i = 0; i < count;)
+    {
+        path.corners.push_back({corners[i], startsLink(i)});
+        size_t next = i + 1;
+        while (next + 1 < count && !startsLink(i) && !startsLink(next) && canSkipTo(i, next + 1))
+            ++next;
+        i = next;
+    }
+    return path;
+}
+
+Vec3 NavMesh::Slide(Vec3 from, Vec3 to, Polygon& polygonOfFrom) const
+{
+    float height = 0.0f;
+    if (dtStatusFailed(_query->getPolyHeight(polygonOfFrom, &from.x, &height)))
+    {
+        const auto location = Locate(from, kSnapDistance, kAllAreas);
+        if (!location)
+            return to;
+        polygonOfFrom = location->polygon;
+        height = location->position.y;
+    }
+    from.y = height;
+    if (from.x == to.x && from.z == to.z)
+        return from;
+
+    const dtQueryFilter filter = Filter(kAllAreas);
+    std::array<dtPolyRef, 8> visited;
+    int visitedCount = 0;
+    Vec3 result = from;
+    _query->moveAlongSurface(polygonOfFrom, &from.x, &to.x, &filter, &result.x, visited.data(), &visitedCount,
+                             static_cast<int>(visited.size()));
+    return {result.x, height, result.z};
+}
+
+} // namespace Nimbo

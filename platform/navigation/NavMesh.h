@@ -1,0 +1,85 @@
+// The baked ground on which figures walk, and the questions that can be asked of it.
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace Nimbo {
+
+// One bit for each named area.
+using AreaMask = std::uint16_t;
+inline constexpr AreaMask kAllAreas = 0xFFFF;
+
+struct NavMeshPath
+{
+    enum class Status
+    {
+        Invalid,
+        Partial, // Ends as near to the target as can be reached.
+        Complete,
+    };
+
+    struct Corner
+    {
+        Vec3 position;
+        bool startsLink = false; // The way to the next corner is an off-mesh link.
+    };
+
+    Status status = Status::Invalid;
+    std::vector<Corner> corners;
+
+    // The sum of the distances between the corners.
+    float length() const;
+};
+
+// Made by NavMeshBuilder. Main thread only: the queries share their working memory.
+class NavMesh
+{
+public:
+    // How far the ends of a path may lie from the mesh and still be snapped to it.
+    static constexpr float kSnapDistance = 10.0f;
+
+    // Remembers the polygon under a moving point, to save searching for it.
+    using Polygon = std::uint32_t;
+
+    NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas);
+    ~NavMesh();
+
+    // No bits for an unknown name.
+    AreaMask GetAreaMask(std::string_view area) const;
+
+    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, AreaMask areas = kAllAreas) const;
+    bool Contains(Vec3 point, float tolerance = 0.1f) const { return SamplePosition(point, tolerance).has_value(); }
+
+    // The target snaps to the given areas. A start outside them may leave the area that it is in.
+    NavMeshPath CalculatePath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas) const;
+
+    // Where a step from a point of the mesh ends when it slides along the walls in its way.
+    Vec3 Slide(Vec3 from, Vec3 to, Polygon& polygonOfFrom) const;
+
+private:
+    struct Location
+    {
+        Polygon polygon;
+        Vec3 position;
+    };
+
+    std::optional<Location> Locate(Vec3 point, float maxDistance, AreaMask areas) const;
+    bool CanWalkStraight(Location from, Vec3 to, AreaMask areas) const;
+
+    std::unique_ptr<dtNavMesh> _mesh;
+    std::unique_ptr<dtNavMeshQuery> _query;
+    std::vector<std::string> _areas;
+};
+
+} // namespace Nimbo

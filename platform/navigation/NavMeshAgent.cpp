@@ -1,0 +1,194 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include "platform/base/Time.h"
+#include "platform/navigation/Crowd.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
+
+namespace Nimbo {
+namespace {
+
+constexpr float kAttachDistance = 0.5f;
+
+// Steering is measured in metres walked rather than in seconds, so a walk looks the same at any speed.
+constexpr float kDegreesPerMetre = 360;
+constexpr float kMetresBetweenLooks = 0.15f;
+constexpr float kMetresToChangeCourse = 0.3f;
+constexpr float kMaxDrift = 0.6f;
+constexpr float kReturnPerMetre = 0.35f;
+constexpr float kMaxSidestep = 1;
+
+constexpr float kStandingDegreesPerSecond = 360;
+
+Vec3 Limited(Vec3 vector, float limit)
+{
+    return MoveTowards(Vec3(0), vector, limit);
+}
+
+} // namespace
+
+bool NavMeshAgent::Warp(Vec3 position)
+{
+    const auto found = Runtime::Service<Navigation>().SamplePosition(position, NavMesh::kSnapDistance);
+    if (!found)
+        return false;
+    Stop();
+    transform().SetPosition(*found);
+    _onMesh = true;
+    return true;
+}
+
+bool NavMeshAgent::SetDestination(Vec3 target)
+{
+    return SetPath(Runtime::Service<Navigation>().CalculatePath(transform().position(), target, areaMask()));
+}
+
+bool NavMeshAgent::SetPath(NavMeshPath path)
+{
+    if (!isOnNavMesh() || path.corners.empty())
+        return false;
+    Stop();
+    _path = std::move(path);
+    _corner = 1;
+    _pathPoint = _path.corners.front().position;
+    // An agent that was stopped halfway over a link walks back to the mesh instead of jumping there.
+    if (const Vec3 position = transform().position(); glm::distance(position, _pathPoint) > 0.05f)
+    {
+        _path.corners.insert(_path.corners.begin(), {position, true});
+        _pathPoint = position;
+    }
+    return true;
+}
+
+void NavMeshAgent::Stop()
+{
+    _path.corners.clear();
+    _sidestep = _drift = _wantedDrift = _velocity = Vec3(0);
+    _arrivalFacing.reset();
+}
+
+void NavMeshAgent::FaceOnArrival(Vec3 direction)
+{
+    _arrivalFacing = direction;
+}
+
+float NavMeshAgent::DistanceAhead(bool onlyToNextLink) const
+{
+    float distance = 0;
+    for (size_t i = _corner; i < _path.corners.size() && !(onlyToNextLink && _path.corners[i - 1].startsLink); ++i)
+        distance += glm::distance(i == _corner ? _pathPoint : _path.corners[i - 1].position, _path.corners[i].position);
+    return distance;
+}
+
+void NavMeshAgent::CompleteOffMeshLink()
+{
+    if (!isOnOffMeshLink())
+        return;
+    _pathPoint = _path.corners[_corner++].position;
+    transform().SetPosition(_pathPoint);
+}
+
+void NavMeshAgent::OnEnable()
+{
+    Runtime::Service<Crowd>().Add(*this);
+    const auto found = Runtime::Service<Navigation>().SamplePosition(transform().position(), kAttachDistance);
+    _onMesh = found.has_value();
+    if (found)
+        transform().SetPosition(*found);
+}
+
+void NavMeshAgent::OnDisable()
+{
+    Runtime::Service<Crowd>().Remove(*this);
+    Stop();
+}
+
+void NavMeshAgent::OnUpdate()
+{
+    _velocity = Vec3(0);
+    if (!hasPath())
+    {
+        if (_arrivalFacing)
+            TurnTowards(*_arrivalFacing, kStandingDegreesPerSecond * Time::deltaTime());
+    }
+    else if (!isOnOffMeshLink() && speed() > 0 && Time::deltaTime() > 0)
+    {
+        Walk(Time::deltaTime());
+    }
+}
+
+void NavMeshAgent::Walk(float seconds)
+{
+    const float stride = FollowPath(speed() * seconds);
+    Sidestep(stride);
+
+    Vec3 position = _pathPoint;
+    if (const NavMesh* mesh = Runtime::Service<Navigation>().mesh(); mesh != nullptr && !isCrossingLink())
+    {
+        position = mesh->Slide(_pathPoint, _pathPoint + _sidestep, _polygon);
+        _sidestep = Vec3(position.x - _pathPoint.x, 0, position.z - _pathPoint.z);
+    }
+
+    const Vec3 step = position - transform().position();
+    _velocity = step / seconds;
+    transform().SetPosition(position);
+    TurnTowards(step, kDegreesPerMetre * stride);
+}
+
+// Returns the distance covered.
+float NavMeshAgent::FollowPath(float stride)
+{
+    float covered = 0;
+    while (hasPath() && !isOnOffMeshLink())
+    {
+        const Vec3 corner = _path.corners[_corner].position;
+        const float distance = glm::distance(_pathPoint, corner);
+        if (distance > stride - covered)
+        {
+            _heading = (corner - _pathPoint) / distance;
+            _pathPoint += _heading * (stride - covered);
+            return stride;
+        }
+        covered += distance;
+        _pathPoint = corner;
+        ++_corner;
+    }
+    return covered;
+}
+
+void NavMeshAgent::Sidestep(float stride)
+{
+    _untilNextLook -= stride;
+    if (_untilNextLook <= 0)
+    {
+        _untilNextLook = kMetresBetweenLooks;
+        const Vec3 right = Normalized(glm::cross(kUp, _heading));
+        const Vec3 preferred = _heading - _sidestep * kReturnPerMetre;
+        const Vec3 free = Runtime::Service<Crowd>().FindFreeCourse(*this, Normalized(_heading + _drift), preferred);
+        // Only the sideways part is taken: the pace along the path is fixed.
+        const float sideways = glm::dot(free, right) / std::max(glm::dot(free, _heading), 0.5f);
+        const Vec3 lag = _heading * glm::dot(_sidestep, _heading);
+        _wantedDrift = right * std::clamp(sideways, -kMaxDrift, kMaxDrift) - lag * kReturnPerMetre;
+    }
+    _drift = Lerp(_drift, _wantedDrift, Clamp01(stride / kMetresToChangeCourse));
+
+    // Links and destinations are met exactly.
+    _sidestep = Limited(_sidestep + _drift * stride, std::min(kMaxSidestep, DistanceAhead(true) * kMaxDrift));
+}
+
+void NavMeshAgent::TurnTowards(Vec3 direction, float degrees)
+{
+    if (direction.x * direction.x + direction.z * direction.z < 1e-8f)
+        return;
+    const auto yawOf = [](Vec3 vector) { return glm::degrees(std::atan2(vector.x, vector.z)); };
+    const float yaw = yawOf(transform().forward());
+    const float turn = std::remainder(yawOf(direction) - yaw, 360.0f);
+    // A wide turn goes faster, so that nobody is seen walking backwards.
+    const float limit = degrees * (1 + std::abs(turn) / 45);
+    transform().SetRotation(Yaw(yaw + std::clamp(turn, -limit, limit)));
+    if (!hasPath() && _arrivalFacing == direction && std::abs(turn) <= limit)
+        _arrivalFacing.reset();
+}
+
+} // namespace Nimbo
