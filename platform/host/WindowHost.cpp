@@ -1,0 +1,76 @@
+#include "platform/host/WindowHost.h"
+
+#include "platform/host/Graphics.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Nimbo {
+
+using namespace std::chrono_literals;
+using FloatSeconds = std::chrono::duration<float>;
+using SteadyClock = std::chrono::steady_clock;
+
+WindowHost::WindowHost(Runtime& runtime, const std::string& title, glm::ivec2 size)
+    : _runtime(runtime), _graphics(std::make_shared<WindowGraphics>(title, size))
+{
+    runtime.Provide<ScreenCapture>(_graphics);
+    ReadWindow();
+}
+
+void WindowHost::Run(const std::function<bool()>& done)
+{
+    const Window& window = _graphics->window();
+    auto previous = SteadyClock::now();
+    auto due = previous;
+    while (!window.closeRequested() && !(done && done()))
+    {
+        // A late frame is not made up for by hurrying the next ones, since the game's rates are rounded per frame.
+        const auto period = SteadyClock::duration(1s) / std::max(_runtime.targetFrameRate(), 1);
+        due = std::max(due + period, SteadyClock::now());
+        std::this_thread::sleep_until(due);
+
+        ReadWindow();
+        if (window.minimised())
+        {
+            SitOutMinimised();
+            previous = due = SteadyClock::now();
+            continue;
+        }
+
+        const auto start = SteadyClock::now();
+        _runtime.Step(FloatSeconds(start - std::exchange(previous, start)).count());
+        _graphics->DrawFrame();
+        Runtime::Service<Screen>().ReportFrameMilliseconds(FloatSeconds(SteadyClock::now() - start).count() * 1000);
+        window.Present();
+    }
+    _runtime.NotifyQuit();
+}
+
+void WindowHost::ReadWindow()
+{
+    Window& window = _graphics->window();
+    auto& screen = Runtime::Service<Screen>();
+    auto& input = Runtime::Service<Input>();
+    window.PollEvents(input, screen.size());
+    screen.SetDisplay(window.display());
+    input.SetDeviceOrientation(window.orientation());
+}
+
+void WindowHost::SitOutMinimised()
+{
+    const Window& window = _graphics->window();
+    _runtime.NotifyPause(true);
+    while (window.minimised() && !window.closeRequested())
+    {
+        std::this_thread::sleep_for(50ms);
+        ReadWindow();
+    }
+    if (!window.closeRequested())
+        _runtime.NotifyPause(false);
+}
+
+} // namespace Nimbo

@@ -1,0 +1,35 @@
+// The volume that a camera or the sun sees, for leaving out what cannot show.
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Nimbo {
+
+class Frustum
+{
+public:
+    explicit Frustum(const Mat4& viewProjection)
+    {
+        const Mat4 rows = glm::transpose(viewProjection);
+        _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                   rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    }
+
+    // May answer true for a box just outside a corner.
+    bool Touches(const Bounds& box) const
+    {
+        const Vec3 center = box.center();
+        const Vec3 extents = box.extents();
+        return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+            return glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), extents) + plane.w >= 0;
+        });
+    }
+
+private:
+    std::array<Vec4, 6> _planes;
+};
+
+} // namespace Nimbo

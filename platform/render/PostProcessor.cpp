@@ -1,0 +1,32 @@
+#include "platform/render/PostProcessor.h"
+
+#include <GLES3/gl3.h>
+
+namespace Nimbo {
+
+void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, DrawStats& stats)
+{
+    const auto pass = [&](const GlShader& shader, const GlTexture& source, glm::vec2 texels, const GlSurface& to) {
+        to.Bind();
+        shader.Use();
+        shader.Set("uStep", texels / glm::vec2(source.size()));
+        source.Bind(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        stats.CountDraw(1);
+    };
+
+    const glm::ivec2 small = glm::max(scene.size() / 4, 1);
+    const GlTarget& bloom = FitTarget(_bloom, small);
+    const GlTarget& halfBlurred = FitTarget(_halfBlurred, small);
+    _noAttributes.Bind();
+    pass(_glow, scene, {1, 1}, bloom.surface());
+    pass(_blur, bloom.texture(), {1, 0}, halfBlurred.surface());
+    pass(_blur, halfBlurred.texture(), {0, 1}, bloom.surface());
+
+    _finish.Use();
+    _finish.Set("uBloom", 1);
+    bloom.texture().Bind(1);
+    pass(_finish, scene, {0, 0}, target);
+}
+
+} // namespace Nimbo

@@ -1,0 +1,204 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sun.h"
+#include "platform/scene/Transform.h"
+
+#include <GLES3/gl3.h>
+
+namespace Nimbo {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr float kDotRows = 120;
+
+Cutout CutoutOf(const MeshRenderer& renderer)
+{
+    return {renderer.GetMaterialValue(Material::kDotSize).x, renderer.GetMaterialValue(Material::kPlane)};
+}
+
+bool IsScenery(const MeshRenderer& renderer)
+{
+    return renderer.isStatic() && renderer.layer() == RenderLayer::World && CutoutOf(renderer) == Cutout{};
+}
+
+DrawItem ItemOf(const MeshRenderer& renderer, const MeshPtr& mesh)
+{
+    return {mesh, renderer.transform().localToWorld(), renderer.tints(), renderer.swing()};
+}
+
+// Calls `visit` for the renderers of the layer that are in view and not part of the scenery.
+void ForEachLoose(RenderLayer layer, const Mat4& viewProjection, const std::function<void(const MeshRenderer&)>& visit)
+{
+    const Frustum frustum(viewProjection);
+    for (const MeshRenderer* renderer : Runtime::Service<RenderScene>().renderers)
+    {
+        if (renderer->mesh() && renderer->layer() == layer && !IsScenery(*renderer) &&
+            frustum.Touches(renderer->bounds()))
+            visit(*renderer);
+    }
+}
+
+void ResetState()
+{
+    for (GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_CULL_FACE, GL_DEPTH_TEST})
+        glDisable(feature);
+}
+
+} // namespace
+
+Renderer::Renderer(std::unique_ptr<Overlay> overlay) : _overlay(std::move(overlay)) {}
+
+DrawStats Renderer::DrawScreen(const GlSurface& target)
+{
+    std::vector<const Camera*> cameras;
+    if (const Camera* main = Camera::Main())
+    {
+        cameras.push_back(main);
+        for (const Handle<Camera>& stacked : main->stack())
+        {
+            if (stacked && stacked->isActiveAndEnabled())
+                cameras.push_back(stacked.get());
+        }
+    }
+
+    const auto& screen = Runtime::Service<Screen>();
+    const bool reduced = screen.size() != target.size;
+    const GlSurface surface = reduced ? FitTarget(_reducedScreen, screen.size()).surface() : target;
+    DrawStats stats;
+    DrawWorld(cameras, surface, screen.renderScale(), true, stats);
+    DrawOverlay(surface, {Runtime::current(), surface.size, cameras, true, stats});
+    if (reduced)
+        surface.StretchOver(target);
+    return stats;
+}
+
+DrawStats Renderer::DrawCameras(std::span<const Camera* const> cameras, const GlSurface& target)
+{
+    DrawStats stats;
+    DrawWorld(cameras, target, 1, false, stats);
+    DrawOverlay(target, {Runtime::current(), target.size, cameras, false, stats});
+    return stats;
+}
+
+void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
+                         DrawStats& stats)
+{
+    ResetState();
+    UpdateScenery();
+    if (cameras.empty())
+    {
+        target.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+
+    const Camera::Settings& base = cameras.front()->settings();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(target.size) * scale)), 1);
+    const GlSurface scene = antialiased && base.antialiasing ? FitTarget(_multisampled, size, kSamples).surface()
+                                                             : FitTarget(_singleSampled, size, 0).surface();
+    const auto& suns = Runtime::Service<RenderScene>().suns;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    for (const Camera* camera : cameras)
+    {
+        const bool first = camera == cameras.front();
+        MeshPass pass{.kind = MeshPass::Kind::Solid,
+                      .viewProjection = camera->ViewProjection(Vec2(target.size).x / Vec2(target.size).y),
+                      .stats = stats,
+                      .lighting = suns.empty() ? Lighting() : suns.back()->lighting(),
+                      .dotSpacing = std::max(4.0f, std::round(Vec2(size).y / kDotRows))};
+        if (camera->settings().shadows && camera->settings().layer == RenderLayer::World)
+            pass.shadows = DrawShadows(pass, size.y);
+        scene.Bind();
+        glClearColor(base.background.r, base.background.g, base.background.b, 0);
+        glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+        DrawView(*camera, pass);
+    }
+    ResetState();
+
+    const GlTarget& resolved = FitTarget(_resolved, size);
+    scene.StretchOver(resolved.surface());
+    if (base.postProcessing)
+        _postProcessor.Apply(resolved.texture(), target, stats);
+    else
+        resolved.surface().StretchOver(target);
+}
+
+void Renderer::UpdateScenery()
+{
+    for (const MeshRenderer* renderer : Runtime::Service<RenderScene>().renderers)
+    {
+        if (renderer->mesh() && IsScenery(*renderer))
+            _scenery.Keep(renderer->id(), ItemOf(*renderer, renderer->mesh()), renderer->castsShadows());
+    }
+    _scenery.Commit();
+}
+
+ShadowLookup Renderer::DrawShadows(const MeshPass& view, int pictureHeight)
+{
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
+    const MeshPass pass = _shadowMap.Begin(view, pictureHeight, _scenery, _shaders);
+    _batcher.Clear();
+    ForEachLoose(RenderLayer::World, pass.viewProjection, [this](const MeshRenderer& renderer) {
+        // What is being seen through must not darken what it reveals.
+        const Cutout cutout = CutoutOf(renderer);
+        if (renderer.castsShadows() && cutout.dotSize == 0)
+            _batcher.Add(ItemOf(renderer, renderer.shadowMesh()), cutout);
+    });
+    _batcher.Draw(pass, _shaders);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return _shadowMap.lookup();
+}
+
+void Renderer::DrawView(const Camera& camera, MeshPass pass)
+{
+    const RenderLayer layer = camera.settings().layer;
+    _batcher.Clear();
+    ForEachLoose(layer, pass.viewProjection, [this](const MeshRenderer& renderer) {
+        _batcher.Add(ItemOf(renderer, renderer.mesh()), CutoutOf(renderer));
+    });
+    const bool world = layer == RenderLayer::World;
+    if (world)
+    {
+        for (const ParticleSystem* particles : Runtime::Service<RenderScene>().particleSystems)
+            particles->ForEachParticle([this](const DrawItem& particle) { _batcher.Add(particle); });
+        const Vec3 forward = camera.transform().forward();
+        _scenery.Cull(pass.viewProjection, camera.orthographic() ? std::optional(forward) : std::nullopt);
+    }
+
+    // The scenery holds the ground, which is cheapest to shade after whatever stands on it.
+    _batcher.Draw(pass, _shaders);
+    if (world)
+        _scenery.Draw(pass, _shaders);
+
+    // Glass is pale and flat enough to blend unsorted. It dims the glow behind it, which is in the alpha channel.
+    pass.kind = MeshPass::Kind::Glass;
+    pass.shadows.reset();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (world)
+        _scenery.Draw(pass, _shaders);
+    _batcher.Draw(pass, _shaders);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::DrawOverlay(const GlSurface& target, const OverlayFrame& frame)
+{
+    if (!_overlay)
+        return;
+    target.Bind();
+    _overlay->Draw(frame);
+    ResetState();
+}
+
+} // namespace Nimbo

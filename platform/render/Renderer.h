@@ -1,0 +1,48 @@
+// Draws the running game: the sun's shadow map, the world, the camera stack, post-processing and the interface.
+// It only reads the game, so a run is the same whether or not anything is drawn.
+#pragma once
+
+#include "platform/render/InstanceBatcher.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/PostProcessor.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/StaticScenery.h"
+
+#include <memory>
+
+namespace Nimbo {
+
+// Its context must be current whenever it is made, used or destroyed.
+class Renderer
+{
+public:
+    // Throws FatalError when a shader is missing or does not compile.
+    explicit Renderer(std::unique_ptr<Overlay> overlay);
+
+    // What the player sees, stretched over the target.
+    DrawStats DrawScreen(const GlSurface& target);
+    // Only what these cameras see, each over the one before, without anti-aliasing.
+    DrawStats DrawCameras(std::span<const Camera* const> cameras, const GlSurface& target);
+
+private:
+    void DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
+                   DrawStats& stats);
+    void UpdateScenery();
+    ShadowLookup DrawShadows(const MeshPass& view, int pictureHeight);
+    void DrawView(const Camera& camera, MeshPass pass);
+    void DrawOverlay(const GlSurface& target, const OverlayFrame& frame);
+
+    MeshShaders _shaders;
+    StaticScenery _scenery;
+    InstanceBatcher _batcher;
+    ShadowMap _shadowMap;
+    PostProcessor _postProcessor;
+    std::unique_ptr<Overlay> _overlay;
+
+    std::optional<GlTarget> _multisampled;
+    std::optional<GlTarget> _singleSampled;
+    std::optional<GlTarget> _resolved;
+    std::optional<GlTarget> _reducedScreen;
+};
+
+} // namespace Nimbo

@@ -1,0 +1,230 @@
+#include "platform/render/StaticScenery.h"
+
+#include "platform/render/Frustum.h"
+#include "platform/render/GpuVertex.h"
+
+#include <GLES3/gl3.h>
+
+#include <limits>
+#include <ranges>
+
+namespace Nimbo {
+namespace {
+
+constexpr float kCellSize = 12;
+// Whatever stays below this is ground or paint on it, and has no shadow worth drawing.
+constexpr float kGroundHeight = 0.25f;
+// Normals are rounded to bytes, so a face counts as turned away only beyond this, of 127.
+constexpr float kTurnedAway = 2;
+
+struct ClusterKey
+{
+    int x;
+    int z;
+    // Layers of ground lie apart, so that the upper ones can be drawn first and hide the lower.
+    std::optional<int> groundCentimetres;
+    bool glass;
+
+    auto operator<=>(const ClusterKey&) const = default;
+};
+
+int CellOf(float coordinate, float size)
+{
+    return static_cast<int>(std::lround(coordinate / size));
+}
+
+std::vector<GpuVertex> PlaceVertices(const Mesh& mesh, const Mat4& matrix, const Tints& tints)
+{
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    std::vector<GpuVertex> placed;
+    placed.reserve(mesh.vertices().size());
+    for (MeshVertex vertex : mesh.vertices())
+    {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        const Vec3 normal = normalMatrix * vertex.normal;
+        const float length = glm::length(normal);
+        vertex.normal = std::isnormal(length) ? normal / length : Vec3(0, 1, 0);
+        GpuVertex& packed = placed.emplace_back(GpuVertex::From(vertex));
+        if (vertex.tint >= 1 && vertex.tint <= tints.size())
+            packed.color = {glm::ivec3(packed.color) * glm::ivec3(tints[vertex.tint - 1]) / 255, packed.color.a};
+    }
+    return placed;
+}
+
+} // namespace
+
+StaticScenery::StaticScenery()
+{
+    GpuVertex::Describe(_array, _vertices);
+}
+
+void StaticScenery::Keep(std::uint64_t id, const DrawItem& item, bool castsShadows)
+{
+    Object& object = _objects[id];
+    if (object.mesh != item.mesh || object.matrix != item.matrix || object.tints != item.tints ||
+        object.castsShadows != castsShadows)
+    {
+        object = {item.mesh, item.matrix, item.tints, castsShadows};
+        _changed = true;
+    }
+    object.kept = true;
+}
+
+void StaticScenery::Commit()
+{
+    _changed |= std::erase_if(_objects, [](const auto& entry) { return !entry.second.kept; }) > 0;
+    for (Object& object : _objects | std::views::values)
+        object.kept = false;
+    if (!std::exchange(_changed, false))
+        return;
+
+    ++_revision;
+    MakeRoom();
+    _highestFirst.clear();
+    for (Object& object : _objects | std::views::values)
+    {
+        if (!object.merged)
+            Merge(object);
+        for (const Cluster& cluster : object.clusters)
+            _highestFirst.push_back(&cluster);
+    }
+    // Seen from above this is roughly nearest first, so few pixels are shaded twice.
+    std::ranges::stable_sort(_highestFirst, std::greater(),
+                             [](const Cluster* cluster) { return cluster->bounds.max.y; });
+}
+
+// New vertices go after the old. When the buffer is full it starts afresh, which drops those no longer used.
+void StaticScenery::MakeRoom()
+{
+    std::size_t all = 0;
+    std::size_t waiting = 0;
+    for (const Object& object : _objects | std::views::values)
+    {
+        all += object.mesh->vertices().size();
+        waiting += object.merged ? 0 : object.mesh->vertices().size();
+    }
+    if (_vertexCount + waiting <= _vertexCapacity)
+        return;
+
+    _vertexCount = 0;
+    _vertexCapacity = 2 * all;
+    _vertices.Reserve(_vertexCapacity * sizeof(GpuVertex));
+    for (Object& object : _objects | std::views::values)
+        object.merged = false;
+}
+
+void StaticScenery::Merge(Object& object)
+{
+    const std::vector<GpuVertex> vertices = PlaceVertices(*object.mesh, object.matrix, object.tints);
+    const auto firstVertex = static_cast<std::uint32_t>(_vertexCount);
+    _vertices.Write(_vertexCount * sizeof(GpuVertex), std::as_bytes(std::span(vertices)));
+    _vertexCount += vertices.size();
+
+    struct Growing
+    {
+        Vec3 low{std::numeric_limits<float>::max()};
+        Vec3 high{std::numeric_limits<float>::lowest()};
+        std::vector<Triangle> triangles;
+    };
+    std::map<ClusterKey, Growing> clusters;
+    const std::vector<std::uint32_t>& indices = object.mesh->indices();
+    const bool mirrored = Mirrors(object.matrix);
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+    {
+        const glm::u32vec3 corners(indices[i], indices[i + (mirrored ? 2 : 1)], indices[i + (mirrored ? 1 : 2)]);
+        const Vec3 a = vertices[corners.x].position;
+        const Vec3 b = vertices[corners.y].position;
+        const Vec3 c = vertices[corners.z].position;
+        const Vec3 normal = glm::cross(b - a, c - a);
+        const float length = glm::length(normal);
+        if (!std::isnormal(length))
+            continue;
+
+        const Vec3 low = glm::min(a, glm::min(b, c));
+        const Vec3 high = glm::max(a, glm::max(b, c));
+        Growing& cluster = clusters[{
+            .x = CellOf(a.x, kCellSize),
+            .z = CellOf(a.z, kCellSize),
+            .groundCentimetres = high.y < kGroundHeight ? std::optional(CellOf(high.y, 0.01f)) : std::nullopt,
+            .glass = IsGlass(object.mesh->vertices()[corners.x]),
+        }];
+        cluster.low = glm::min(cluster.low, low);
+        cluster.high = glm::max(cluster.high, high);
+        cluster.triangles.push_back({corners + firstVertex, glm::round(normal * (127 / length))});
+    }
+
+    object.clusters.clear();
+    for (auto& [key, cluster] : clusters)
+    {
+        object.clusters.push_back({.bounds = {cluster.low, cluster.high},
+                                   .glass = key.glass,
+                                   .castsShadows = object.castsShadows && !key.glass && !key.groundCentimetres,
+                                   .triangles = std::move(cluster.triangles)});
+    }
+    object.merged = true;
+}
+
+void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection)
+{
+    const Frustum frustum(viewProjection);
+    Selection solid;
+    Selection glass;
+    for (const Cluster* cluster : _highestFirst)
+    {
+        if (frustum.Touches(cluster->bounds))
+            (cluster->glass ? glass : solid).push_back(cluster);
+    }
+    std::ranges::reverse(glass);
+    _solid.Fill(std::move(solid), viewDirection, _revision);
+    _glass.Fill(std::move(glass), viewDirection, _revision);
+}
+
+void StaticScenery::Draw(const MeshPass& pass, MeshShaders& shaders)
+{
+    shaders.Use(pass, false);
+    if (pass.kind != MeshPass::Kind::Shadow)
+    {
+        (pass.kind == MeshPass::Kind::Solid ? _solid : _glass).Draw(_array, pass.stats);
+        return;
+    }
+
+    const Frustum frustum(pass.viewProjection);
+    Selection casters;
+    std::ranges::copy_if(_highestFirst, std::back_inserter(casters), [&](const Cluster* cluster) {
+        return cluster->castsShadows && frustum.Touches(cluster->bounds);
+    });
+    _casters.Fill(std::move(casters), glm::normalize(pass.lighting.sunDirection), _revision);
+    _casters.Draw(_array, pass.stats);
+}
+
+void StaticScenery::IndexList::Fill(Selection clusters, std::optional<Vec3> viewDirection, std::uint64_t revision)
+{
+    if (revision == _revision && viewDirection == _viewDirection && clusters == _clusters)
+        return;
+    _clusters = std::move(clusters);
+    _viewDirection = viewDirection;
+    _revision = revision;
+
+    const Vec3 direction = viewDirection.value_or(Vec3(0));
+    _triangles.clear();
+    for (const Cluster* cluster : _clusters)
+    {
+        for (const Triangle& triangle : cluster->triangles)
+        {
+            if (glm::dot(Vec3(triangle.normal), direction) < kTurnedAway)
+                _triangles.push_back(triangle.corners);
+        }
+    }
+    _buffer.Upload(std::as_bytes(std::span(_triangles)));
+}
+
+void StaticScenery::IndexList::Draw(const GlVertexArray& array, DrawStats& stats) const
+{
+    if (_triangles.empty())
+        return;
+    array.SetIndices(_buffer);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * _triangles.size()), GL_UNSIGNED_INT, nullptr);
+    stats.CountDraw(_triangles.size());
+}
+
+} // namespace Nimbo

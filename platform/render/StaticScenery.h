@@ -1,0 +1,88 @@
+// Everything that stands still, merged into one vertex buffer and drawn with one call for each pass.
+// Triangles are kept in small clusters, and the index buffer lists only those of the clusters in view. Showing,
+// hiding or moving one object therefore costs only that object's triangles.
+#pragma once
+
+#include "platform/render/DrawItem.h"
+#include "platform/render/MeshShaders.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace Nimbo {
+
+class StaticScenery
+{
+public:
+    StaticScenery();
+
+    // Each frame, Keep every object and then Commit, which forgets the objects that were not kept.
+    void Keep(std::uint64_t id, const DrawItem& item, bool castsShadows);
+    void Commit();
+
+    // Changes whenever the scenery does.
+    std::uint64_t revision() const { return _revision; }
+
+    // Picks the triangles for the solid and glass passes. A camera that looks the same way all over the picture
+    // gives that direction, so that faces turned away from it never reach the vertex shader.
+    void Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection);
+    void Draw(const MeshPass& pass, MeshShaders& shaders);
+
+private:
+    struct Triangle
+    {
+        glm::u32vec3 corners;
+        glm::i8vec3 normal;
+    };
+    struct Cluster
+    {
+        Bounds bounds;
+        bool glass = false;
+        bool castsShadows = false;
+        std::vector<Triangle> triangles;
+    };
+    struct Object
+    {
+        MeshPtr mesh;
+        Mat4 matrix;
+        Tints tints;
+        bool castsShadows = false;
+        bool kept = false;
+        bool merged = false;
+        std::vector<Cluster> clusters;
+    };
+    using Selection = std::vector<const Cluster*>;
+
+    // The triangles of some clusters, ready to draw.
+    class IndexList
+    {
+    public:
+        void Fill(Selection clusters, std::optional<Vec3> viewDirection, std::uint64_t revision);
+        void Draw(const GlVertexArray& array, DrawStats& stats) const;
+
+    private:
+        GlBuffer _buffer{GlBuffer::Kind::Indices};
+        std::vector<glm::u32vec3> _triangles;
+        Selection _clusters;
+        std::optional<Vec3> _viewDirection;
+        std::uint64_t _revision = 0;
+    };
+
+    void MakeRoom();
+    void Merge(Object& object);
+
+    std::unordered_map<std::uint64_t, Object> _objects;
+    bool _changed = false;
+    std::uint64_t _revision = 0;
+    Selection _highestFirst;
+
+    GlVertexArray _array;
+    GlBuffer _vertices{GlBuffer::Kind::Vertices};
+    std::size_t _vertexCount = 0;
+    std::size_t _vertexCapacity = 0;
+    IndexList _solid;
+    IndexList _glass;
+    IndexList _casters;
+};
+
+} // namespace Nimbo
