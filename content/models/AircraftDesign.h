@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Nimbo {
+class Json;
+}
+
 namespace Nimbo::Content {
 
 // Where the passenger door's sill is, on either side of the aircraft. All aircraft that are boarded the same way have
@@ -19,18 +23,18 @@ struct DoorPlace
     float maxX;
 };
 
-inline constexpr DoorPlace WalkUpDoor{.z = 2.2f, .height = 1.1f, .maxX = 1};
-inline constexpr DoorPlace StairTruckDoor{.z = 3.8f, .height = 1.8f, .maxX = 1.4f};
-inline constexpr DoorPlace JetBridgeDoor{.z = 6.5f, .height = 2.5f, .maxX = 2};
+inline constexpr DoorPlace kWalkUpDoor{.z = 2.2f, .height = 1.1f, .maxX = 1};
+inline constexpr DoorPlace kStairTruckDoor{.z = 3.8f, .height = 1.8f, .maxX = 1.4f};
+inline constexpr DoorPlace kJetBridgeDoor{.z = 6.5f, .height = 2.5f, .maxX = 2};
 
 // The origin is on the ground under the wings, about halfway along.
 //
 //     class             length  nose at Z  span  door
-//     Local             9-10    +4.7       10-11 WalkUpDoor
-//     Business          12-14   +7         11-12 StairTruckDoor
-//     Domestic          16-17   +7.8       15-16 StairTruckDoor
-//     International     19-21   +10.3      18-19 JetBridgeDoor
-//     Intercontinental  22-23   +11.2      21-22 JetBridgeDoor
+//     Local             9-10    +4.7       10-11 kWalkUpDoor
+//     Business          12-14   +7         11-12 kStairTruckDoor
+//     Domestic          16-17   +7.8       15-16 kStairTruckDoor
+//     International     19-21   +10.3      18-19 kJetBridgeDoor
+//     Intercontinental  22-23   +11.2      21-22 kJetBridgeDoor
 struct AircraftDesign
 {
     enum class Engines
@@ -87,6 +91,9 @@ struct AircraftDesign
     bool highTail;
     Livery livery;
 
+    // Throws JsonError for a design that cannot be built or whose door would miss its boarding means.
+    static AircraftDesign Read(const Json& json);
+
     const DoorPlace& doorPlace() const;
     // The height of the fuselage's centre line.
     float axisHeight() const;
@@ -98,7 +105,7 @@ struct AircraftDesign
 
 // Every design, read once.
 const std::vector<AircraftDesign>& AircraftDesigns();
-// Throws std::out_of_range for an unknown id.
+// Throws FatalError for an unknown id.
 const AircraftDesign& FindAircraftDesign(std::string_view id);
 
 } // namespace Nimbo::Content

@@ -17,13 +17,13 @@ TurningModel BuildWindsock(SceneObject& parent);
 struct JetBridgeModel
 {
     SceneObject& root;
-    // Retracted at the origin; docked when moved by `JetBridgeTravel` along +Z.
+    // Retracted at the origin; docked when moved by `kJetBridgeTravel` along +Z.
     SceneObject& cab;
 };
 
 // A round lift tower, 3.2 across, on the origin, and a tunnel along +Z whose mouth docks `reach` (8 or more) away.
 JetBridgeModel BuildJetBridge(SceneObject& parent, float reach = 10, Color accent = Palette::Blue);
-inline constexpr float JetBridgeTravel = 2.5f;
+inline constexpr float kJetBridgeTravel = 2.5f;
 
 // 16 by 14, 8 high, open at the front. Scale it for larger aircraft.
 MeshPtr Hangar(Color roof = Palette::Blue);

@@ -17,8 +17,8 @@ const T& Pick(const std::array<T, N>& choices, unsigned variant, unsigned trait 
     return choices[PickIndex(variant, trait, N)];
 }
 
-inline constexpr std::array BrightColors{Palette::Red,  Palette::Orange, Palette::Yellow, Palette::Green,
-                                         Palette::Teal, Palette::Blue,   Palette::Purple, Palette::Pink};
+inline constexpr std::array kBrightColors{Palette::Red,  Palette::Orange, Palette::Yellow, Palette::Green,
+                                          Palette::Teal, Palette::Blue,   Palette::Purple, Palette::Pink};
 
 // Calls `draw` with the middles of `count` equal parts of a length centred on 0, and their numbers.
 void Spread(int count, float length, const std::function<void(float offset, unsigned index)>& draw);

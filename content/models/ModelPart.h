@@ -26,8 +26,6 @@ struct TurningModel
 
 MeshPtr Compose(const std::function<void(MeshBuilder&)>& draw);
 
-// Adds a child that draws nothing: a pivot, a slot.
-SceneObject& AddAnchor(SceneObject& parent, std::string name, Vec3 position = {0, 0, 0});
 // Adds a child that draws `mesh`.
 SceneObject& AddPart(SceneObject& parent, std::string name, MeshPtr mesh, Vec3 position = {0, 0, 0});
 SceneObject& AddTintedPart(SceneObject& parent, std::string name, MeshPtr mesh, Color tint, Vec3 position = {0, 0, 0});

@@ -3,6 +3,9 @@
 
 #include "platform/base/Math.h"
 
+#include <optional>
+#include <string_view>
+
 namespace Nimbo::Content::Palette {
 
 inline constexpr Color White = Color::Hex(0xFAFBFD);
@@ -38,11 +41,14 @@ inline constexpr Color Concrete = Color::Hex(0xC5CAD3);
 inline constexpr Color Window = Color::Hex(0x35598C);
 inline constexpr Color Glass = {0.62f, 0.87f, 0.98f, 0.45f};
 
-// Darker below 1, lighter above.
+// Darker below 1; above it paler, up to white at 2.
 constexpr Color Shade(Color color, float factor)
 {
     const auto shade = [factor](float c) { return factor < 1 ? c * factor : c + (1 - c) * (factor - 1); };
     return {shade(color.r), shade(color.g), shade(color.b), color.a};
 }
+
+// For data files, which name colours as they are named here.
+std::optional<Color> Find(std::string_view name);
 
 } // namespace Nimbo::Content::Palette

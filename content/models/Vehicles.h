@@ -39,9 +39,9 @@ VehicleModel BuildTaxi(SceneObject& parent);
 
 // 1.9 by 4.6. The stairs climb from the ground at its back to the platform at its front.
 VehicleModel BuildStairTruck(SceneObject& parent);
-inline constexpr Vec3 StairTruckFoot{0, 0, -2.6f};
+inline constexpr Vec3 kStairTruckFoot{0, 0, -2.6f};
 // The platform's front edge, which meets the aircraft's door.
-inline constexpr Vec3 StairTruckTop{0, 1.8f, 2.3f};
+inline constexpr Vec3 kStairTruckTop{0, 1.8f, 2.3f};
 
 struct BaggageTugModel
 {
@@ -62,9 +62,9 @@ struct BaggageTrailerModel
     std::vector<SceneObject*> slots;
 };
 
-// 1.5 wide. The origin is under the towing eye, and the hitch `BaggageTrailerLength` behind it.
+// 1.5 wide. The origin is under the towing eye, and the hitch `kBaggageTrailerLength` behind it.
 BaggageTrailerModel BuildBaggageTrailer(SceneObject& parent);
-inline constexpr float BaggageTrailerLength = 2.4f;
+inline constexpr float kBaggageTrailerLength = 2.4f;
 
 struct TrainModel
 {
@@ -76,8 +76,8 @@ struct TrainModel
 
 // A rigid train for straight track, with a cab at each end: 2.6 wide, 3.3 high, at least two cars.
 TrainModel BuildTrain(SceneObject& parent, Color color = Palette::Red, int cars = 2);
-inline constexpr float TrainCarLength = 7;
-inline constexpr float TrainGauge = 1.6f;
+inline constexpr float kTrainCarLength = 7;
+inline constexpr float kTrainGauge = 1.6f;
 
 // 1.9 by 4, in one piece. The number picks the body and its colour.
 MeshPtr ParkedCar(unsigned variant);

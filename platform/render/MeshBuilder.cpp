@@ -12,9 +12,9 @@ namespace {
 using Outline = MeshBuilder::Outline;
 using Ring = MeshBuilder::Ring;
 
-constexpr float Tiny = 1e-6f;
+constexpr float kTiny = 1e-6f;
 // How many half widths a ribbon's corner may stick out.
-constexpr float MitreLimit = 3;
+constexpr float kMitreLimit = 3;
 
 std::uint8_t ToByte(float channel)
 {
@@ -63,7 +63,7 @@ Ring LevelRectangle(Vec3 center, Vec2 size)
 // The two ends of a cone.
 std::vector<Ring> RingsAlong(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides)
 {
-    if (glm::distance(from, to) < Tiny)
+    if (glm::distance(from, to) < kTiny)
         return {};
     const Vec3 axis = glm::normalize(to - from);
     const Vec3 u = glm::normalize(glm::cross(std::abs(axis.y) < 0.99f ? Vec3{0, 1, 0} : Vec3{0, 0, 1}, axis));
@@ -102,7 +102,7 @@ std::vector<std::array<Vec2, 3>> Triangulate(Outline outline)
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
         };
 
-        const bool flat = std::abs(Turn(a, b, c)) < Tiny;
+        const bool flat = std::abs(Turn(a, b, c)) < kTiny;
         if (!flat && (Turn(a, b, c) < 0 || std::ranges::any_of(outline, inside)))
         {
             ++i;
@@ -292,7 +292,7 @@ void MeshBuilder::Face(const Ring& corners, Paint paint)
         placed.pop_back();
 
     const Vec3 area = AreaVector(placed);
-    if (glm::length(area) < Tiny)
+    if (glm::length(area) < kTiny)
         return;
     const Vec3 normal = glm::normalize(glm::determinant(_frame) < 0 ? -area : area);
     const std::array color{ToByte(paint.color.r), ToByte(paint.color.g), ToByte(paint.color.b), ToByte(paint.color.a)};
@@ -347,7 +347,7 @@ void MeshBuilder::Ribbon(const std::vector<Vec3>& line, float width, Paint paint
     const auto offset = [&](std::size_t i) {
         const Vec3 before = right(i > 0 ? i - 1 : (closed ? count - 1 : 0));
         const Vec3 after = right(std::min(i, stretches - 1));
-        return (before + after) * (width / 2 / std::max(1 + glm::dot(before, after), 2 / (MitreLimit * MitreLimit)));
+        return (before + after) * (width / 2 / std::max(1 + glm::dot(before, after), 2 / (kMitreLimit * kMitreLimit)));
     };
     for (std::size_t i = 0; i < stretches; ++i)
     {
@@ -405,15 +405,15 @@ Outline MeshBuilder::Circle(float radius, int sides)
 
 Outline MeshBuilder::RoundedRectangle(Vec2 size, float radius, int steps)
 {
-    constexpr std::array<Vec2, 4> Corners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+    constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
     Outline outline;
-    for (std::size_t corner = 0; corner < Corners.size(); ++corner)
+    for (std::size_t corner = 0; corner < kCorners.size(); ++corner)
     {
         for (int step = 0; step <= steps; ++step)
         {
             const float quarters = static_cast<float>(corner) + static_cast<float>(step) / static_cast<float>(steps);
             const float angle = glm::half_pi<float>() * quarters;
-            outline.push_back(Corners[corner] * (size / 2.f - radius) +
+            outline.push_back(kCorners[corner] * (size / 2.f - radius) +
                               radius * Vec2{std::cos(angle), std::sin(angle)});
         }
     }
