@@ -1,0 +1,239 @@
+#include "platform/host/HeadlessHost.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Sun.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace Nimbo {
+namespace {
+
+constexpr Color kWhite{1, 1, 1};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MeshPtr Cube(Paint paint)
+{
+    MeshBuilder mesh;
+    mesh.Box({0, 0, 0}, Vec3(2), paint);
+    return mesh.Build();
+}
+
+// White ground seen from straight above, under a sun that throws shadows one metre along +X for each metre of height.
+class RendererTest : public RuntimeTest
+{
+protected:
+    RendererTest()
+    {
+        camera.transform().SetPosition({0, 50, 0});
+        camera.transform().SetRotation(Euler(90, 0, 0));
+        AddObject().Add<Sun>(Lighting{.sunDirection = {1, -1, 0}});
+        MeshBuilder ground;
+        ground.Tile({0, 0, 0}, Vec2(1000), kWhite);
+        Place(ground.Build(), {0, 0, 0}, true);
+    }
+
+    MeshRenderer& Place(MeshPtr mesh, Vec3 position, bool isStatic = false)
+    {
+        auto& renderer = AddObject().Add<MeshRenderer>(std::move(mesh));
+        renderer.transform().SetPosition(position);
+        renderer.SetStatic(isStatic);
+        return renderer;
+    }
+
+    glm::ivec3 ColorAt(Vec3 point) { return host.Capture().at(Vec2(camera.WorldToScreenPoint(point))); }
+
+    std::string SeenAt(Vec3 point)
+    {
+        const glm::ivec3 color = ColorAt(point);
+        if (color.g < 60)
+            return color.r > 2 * color.b ? "red" : color.b > 2 * color.r ? "blue" : "dark";
+        return color.r > 220 ? "sunlit" : "shade";
+    }
+
+    HeadlessHost host{runtime, clock, {.size = {200, 240}}};
+    Camera& camera = AddObject().Add<Camera>(Camera::Settings{.postProcessing = false});
+};
+
+// Merged and instanced meshes take different roads to the screen, and must look the same.
+class StaticOrMovingTest : public RendererTest, public testing::WithParamInterface<bool>
+{};
+INSTANTIATE_TEST_SUITE_P(Static, StaticOrMovingTest, testing::Bool());
+
+TEST_P(StaticOrMovingTest, AnObjectAndItsShadowFollowEveryChange)
+{
+    MeshRenderer& cube = Place(Cube(Paint::Tinted(2)), {-3, 4, 5}, GetParam());
+    cube.SetTint(2, kRed);
+    EXPECT_EQ(SeenAt({-3, 5, 5}), "red");
+    EXPECT_EQ(SeenAt({1, 0, 5}), "shade");
+
+    cube.SetTint(2, kBlue);
+    EXPECT_EQ(SeenAt({-3, 5, 5}), "blue");
+
+    cube.transform().SetPosition({-3, 4, -5});
+    EXPECT_EQ(SeenAt({1, 0, 5}), "sunlit");
+    EXPECT_EQ(SeenAt({1, 0, -5}), "shade");
+
+    cube.object().SetActive(false);
+    EXPECT_EQ(SeenAt({-3, 5, -5}), "sunlit");
+    EXPECT_EQ(SeenAt({1, 0, -5}), "sunlit");
+
+    cube.object().SetActive(true);
+    camera.SetShadows(false);
+    EXPECT_EQ(SeenAt({-3, 5, -5}), "blue");
+    EXPECT_EQ(SeenAt({1, 0, -5}), "sunlit");
+}
+
+TEST_P(StaticOrMovingTest, ShadowsStayInPlaceWhileTheCameraPansAndZooms)
+{
+    // Each cube is out of view when its shadow is in the middle of it.
+    for (float x : {0.0f, 8.0f, 60.0f, 200.0f})
+        Place(Cube(kRed), {x - 20, 20, x}, GetParam());
+    for (const auto& [x, size] : {std::pair(0.0f, 10.0f), {8, 10}, {60, 10}, {200, 4}, {0, 20}})
+    {
+        camera.transform().SetPosition({x, 50, x});
+        camera.SetOrthographicSize(size);
+        EXPECT_EQ(SeenAt({x, 0, x}), "shade") << x;
+        EXPECT_EQ(SeenAt({x, 0, x + 2}), "sunlit") << x;
+    }
+}
+
+TEST_P(StaticOrMovingTest, AMirroredAndStretchedMeshIsLitLikeAPlainOne)
+{
+    Place(Cube(kRed), {0, 1, -5}, GetParam());
+    Place(Cube(kRed), {0, 1, 5}, GetParam()).transform().SetLocalScale({-1, 0.5f, 2});
+    EXPECT_EQ(ColorAt({0, 2, 5}), ColorAt({0, 2, -5}));
+}
+
+TEST_P(StaticOrMovingTest, GlassTintsWhatIsBehindItAndCastsNoShadow)
+{
+    Place(Cube(kBlue.WithAlpha(0.5f)), {0, 5, 0}, GetParam());
+    Place(Cube(kRed), {0, 1, 0}, !GetParam());
+    EXPECT_THAT(ColorAt({0, 0, 0}).r, testing::AllOf(testing::Gt(100), testing::Lt(150)));
+    EXPECT_THAT(ColorAt({0, 0, 0}).b, testing::AllOf(testing::Gt(100), testing::Lt(150)));
+    EXPECT_EQ(SeenAt({5, 0, 0}), "sunlit");
+}
+
+TEST_P(StaticOrMovingTest, MaterialValuesCutTheSurfaceAway)
+{
+    MeshRenderer& cube = Place(Cube(kRed), {0, 1, 0}, GetParam());
+    camera.SetShadows(false);
+    const auto redPixelsAlongADiagonal = [&] {
+        const Picture picture = host.Capture();
+        return std::ranges::count_if(std::views::iota(-8, 8), [&](int i) {
+            return picture.at({100 + i, 120 + i}).g < 60;
+        });
+    };
+
+    cube.SetMaterial(std::make_shared<Material>());
+    cube.material()->SetVector(Material::kPlane, {1, 0, 0, 0});
+    EXPECT_EQ(SeenAt({-0.5f, 2, 0}), "red");
+    EXPECT_EQ(SeenAt({0.5f, 2, 0}), "sunlit");
+
+    for (const auto& [dotSize, expected] : {std::pair(0.0f, 16), {0.5f, 8}, {1.0f, 0}})
+    {
+        MaterialPropertyBlock block;
+        block.SetVector(Material::kPlane, Vec4(0));
+        block.SetFloat(Material::kDotSize, dotSize);
+        cube.SetPropertyBlock(block);
+        EXPECT_EQ(redPixelsAlongADiagonal(), expected) << dotSize;
+    }
+}
+
+TEST_F(RendererTest, CopiesShareDrawCallsAndWhatIsOutOfViewIsLeftOut)
+{
+    const MeshPtr cube = Cube(Paint::Tinted());
+    Place(cube, {0, 1, 0});
+    Place(cube, {0, 1, 3}, true);
+    host.Draw();
+    const DrawStats few = host.Draw();
+
+    for (int i = 0; i < 40; ++i)
+        Place(cube, {300, 1, static_cast<float>(i)}, i % 2 == 0);
+    host.Draw();
+    EXPECT_EQ(host.Draw().triangles, few.triangles);
+
+    for (int i = 0; i < 40; ++i)
+        Place(cube, {4, 1, 0.2f * static_cast<float>(i)}, i % 2 == 0)
+            .SetTint(1, kRed.Shaded(static_cast<float>(i) / 40));
+    host.Draw();
+    EXPECT_EQ(host.Draw().drawCalls, few.drawCalls);
+    EXPECT_GT(host.Draw().triangles, few.triangles);
+}
+
+TEST_F(RendererTest, ASwingTurnsOnlyTheLimbsOfItsOwnRenderer)
+{
+    MeshBuilder figure;
+    figure.Swinging(8, 1, [&] { figure.Box({0, 1, 0}, Vec3(2), kRed); });
+    figure.Box({-3, 1, 0}, Vec3(2), kBlue);
+    const MeshPtr mesh = figure.Build();
+    Place(mesh, {-3, 0, 0}).SetSwing(0.5f);
+    Place(mesh, {5, 0, 0});
+    EXPECT_EQ(SeenAt({-3, 0, -3.3f}), "red");
+    EXPECT_EQ(SeenAt({-6, 0, 0}), "blue");
+    EXPECT_EQ(SeenAt({5, 0, 0}), "red");
+}
+
+TEST_F(RendererTest, AStackedCameraDrawsItsLayerOverTheWorld)
+{
+    Place(Cube(kRed), {0, 45, 0});
+    auto& stacked = camera.object().AddChild("Stacked").Add<Camera>(Camera::Settings{.layer = RenderLayer::Foreground});
+    Place(Cube(kBlue), {0, 1, 0}).SetLayer(RenderLayer::Foreground);
+    EXPECT_EQ(SeenAt({0, 0, 0}), "red");
+    camera.AddToStack(stacked);
+    EXPECT_EQ(SeenAt({0, 0, 0}), "blue");
+    EXPECT_EQ(SeenAt({0, 0, 5}), "sunlit");
+}
+
+TEST_F(RendererTest, OnlyGlowingSurfacesBloom)
+{
+    MeshBuilder floor;
+    floor.Tile({0, 0.1f, 0}, Vec2(100), Color{0, 0, 0});
+    Place(floor.Build(), {0, 0, 0});
+    Place(Cube(Paint::Glowing(kRed)), {0, 1, 5});
+    Place(Cube(kWhite), {0, 1, -5});
+    EXPECT_EQ(ColorAt({1.2f, 0, 5}).r, 0);
+    camera.SetPostProcessing(true);
+    EXPECT_GT(ColorAt({1.2f, 0, 5}).r, 30);
+    EXPECT_EQ(ColorAt({1.2f, 0, -5}).r, 0);
+}
+
+TEST_F(RendererTest, ThePictureMatchesTheCameraInEveryProjectionAndSize)
+{
+    Place(Cube(kRed), {4, 1, 6});
+    auto& screen = Runtime::Service<Screen>();
+    screen.SetRenderScale(0.5f);
+    EXPECT_EQ(SeenAt({4, 2, 6}), "red");
+    screen.SetResolution(100, 120);
+    EXPECT_EQ(SeenAt({4, 2, 6}), "red");
+
+    auto& perspective = AddObject().Add<Camera>(Camera::Settings{.orthographic = false, .postProcessing = false});
+    perspective.transform().SetPosition({0, 9, -8});
+    perspective.transform().LookAt({0, 0, 6});
+    EXPECT_LT(host.Capture().at(Vec2(perspective.WorldToScreenPoint({4, 1, 6}))).g, 60);
+
+    const std::array<const Camera*, 1> cameras{&camera};
+    const Picture wide = Runtime::Service<ScreenCapture>().CaptureCameras(cameras, {400, 200});
+    EXPECT_LT(wide.at({240, 160}).g, 60);
+    EXPECT_THROW(wide.SavePng("/no/such/folder/picture.png"), std::runtime_error);
+}
+
+TEST_F(RendererTest, ParticlesShowUntilTheirEffectEnds)
+{
+    AddObject().Add<ParticleSystem>(ParticleSystem::Settings{.mesh = Cube(Paint::Tinted()),
+                                                             .colors = {kBlue},
+                                                             .duration = 2,
+                                                             .lifetime = 2,
+                                                             .size = 1,
+                                                             .spread = 0,
+                                                             .gravity = 0});
+    RunFor(1s);
+    EXPECT_EQ(SeenAt({0, 0, 0}), "blue");
+    RunFor(1.1s);
+    EXPECT_EQ(SeenAt({0, 0, 0}), "sunlit");
+}
+
+} // namespace
+} // namespace Nimbo
