@@ -1,0 +1,153 @@
+#include "content/airports/scenery/Diorama.h"
+#include "content/airports/scenery/Scenery.h"
+#include "content/models/BuildingSites.h"
+#include "content/models/Vehicles.h"
+
+namespace Nimbo::Content {
+namespace {
+
+constexpr float kTaxiwayWidth = 9;
+
+void DrawRunway(Diorama& diorama, const Area& runway, const SitePalette& palette)
+{
+    const float z = runway.center().z;
+    diorama.Fill(runway.Grown(1.2f), Layer::Kerb, Palette::Shade(palette.apron, 1.4f), 2);
+    diorama.Fill(runway, Layer::Floor, Palette::Shade(palette.asphalt, 0.88f), 1);
+    diorama.Outline(runway.Grown(-0.7f), 0.3f, Palette::White);
+    diorama.Dashes({runway.west + 24, 0, z}, {runway.east - 24, 0, z}, 4, 0.5f, Palette::White);
+
+    for (const auto& [threshold, number] :
+         {std::pair{Pose{{runway.west, 0, z}, Facing::East}, 9}, {Pose{{runway.east, 0, z}, Facing::West}, 27}})
+    {
+        const float width = runway.size().y;
+        diorama.Stripes(Area::Under(threshold, {width - 3.4f, 6}, {0, 0, 5.5f}), Layer::Marking, 0.85f, Palette::White,
+                        true);
+        diorama.Number({threshold.ToWorld({0, 0, 13}), threshold.yaw}, 5, number, Palette::White);
+        for (const float side : {-3.6f, 3.6f})
+            diorama.Fill(Area::Under(threshold, {1.6f, 7}, {side, 0, 54}), Layer::Marking, Palette::White);
+    }
+
+    const MeshPtr white = EdgeLight(Palette::Cream), green = EdgeLight(Palette::Lime);
+    diorama.PutRow(white, {runway.west + 2, 0, runway.north + 0.6f}, {runway.east - 2, 0, runway.north + 0.6f}, 9);
+    diorama.PutRow(green, {runway.west - 0.6f, 0, runway.south}, {runway.west - 0.6f, 0, runway.north}, 2.4f);
+    diorama.PutRow(EdgeLight(Palette::Red), {runway.east + 0.6f, 0, runway.south},
+                   {runway.east + 0.6f, 0, runway.north}, 2.4f);
+    for (float out = 6; out < 32; out += 6)
+        diorama.PutRow(white, {runway.west - out, 0, z - 1.6f}, {runway.west - out, 0, z + 1.6f}, 1.6f);
+}
+
+void DrawTaxiways(Diorama& diorama, const AirsidePlan& airside, const SitePalette& palette)
+{
+    for (const Route& taxiway : airside.taxiways)
+    {
+        diorama.Road(taxiway.points, kTaxiwayWidth, palette);
+        diorama.Stroke(taxiway.points, Layer::Marking, 0.3f, Palette::Yellow);
+    }
+    const float edgeZ = airside.taxiways.front().start().z + kTaxiwayWidth / 2 + 1;
+    const MeshPtr light = EdgeLight(Palette::Blue);
+    for (const GatePlan& gate : airside.gates)
+        diorama.PutRow(light, {gate.stand.position.x + 1, 0, edgeZ}, {gate.stand.position.x + 7, 0, edgeZ}, 6);
+}
+
+void DrawStand(Diorama& diorama, const GatePlan& gate, int number, const SitePalette& palette)
+{
+    const Area box = gate.standArea.Grown(-0.7f);
+    diorama.Fill(box, Layer::Slab, Palette::Shade(palette.apron, 1.22f), 1.5f);
+    diorama.Outline(box.Grown(-0.4f), 0.26f, palette.accent);
+
+    std::vector<Vec3> leadIn = gate.entry.points;
+    const Vec3 stopBar = gate.stand.ToWorld({0, 0, 9});
+    leadIn.push_back(stopBar);
+    diorama.Stroke(leadIn, Layer::Marking, 0.3f, Palette::Yellow);
+    diorama.Fill(Area::Around(stopBar, {3, 0.35f}), Layer::Marking, Palette::Yellow);
+
+    const Vec3 plate = gate.stand.ToWorld({0, 0, 11.3f});
+    diorama.Fill(Area::Around(plate, {3.2f, 3.2f}), Layer::Carpet, Palette::Ink, 0.8f);
+    diorama.Number({plate}, 2, number, Palette::Yellow);
+
+    const Area& crossing = gate.crossing;
+    diorama.Stripes({crossing.west, crossing.east, crossing.south + 1.4f, crossing.north - 0.3f}, Layer::Marking, 0.5f,
+                    Palette::White, true);
+    for (const float side : {-1.0f, 1.0f})
+        diorama.Put(TrafficCone(), {gate.stand.ToWorld({side * 11.6f, 0, -10.5f})});
+}
+
+void DrawServiceRoad(Diorama& diorama, const AirsidePlan& airside, const SitePalette& palette)
+{
+    constexpr float kLaneWidth = 3.05f;
+    const float outboundZ = airside.outboundLane.start().z, returnZ = airside.returnLane.start().z;
+    const float middleZ = (outboundZ + returnZ) / 2;
+    diorama.Fill({airside.yard.east - 6, airside.apron.east - 1, outboundZ - kLaneWidth / 2, returnZ + kLaneWidth / 2},
+                 Layer::Asphalt, palette.asphalt);
+    diorama.Fill({airside.yard.west + 1, airside.yard.east - 1.2f, outboundZ - kLaneWidth / 2,
+                  airside.returnLane.end().z + kLaneWidth / 2 + 0.3f},
+                 Layer::Asphalt, palette.asphalt, 3);
+    const Vec3 turnIn{airside.yard.east - 3, 0, (returnZ + airside.returnLane.end().z) / 2};
+    diorama.Arrow({turnIn, Facing::North}, 2.6f, Palette::White);
+    diorama.Arrow({{turnIn.x - 3, 0, outboundZ}, Facing::East}, 2.6f, Palette::White);
+
+    float west = airside.yard.east + 1;
+    for (const GatePlan& gate : airside.gates)
+    {
+        diorama.Dashes({west, 0, middleZ}, {gate.crossing.west - 1, 0, middleZ}, 1.4f, 0.18f, Palette::White);
+        west = gate.crossing.east + 1;
+    }
+}
+
+void DrawBays(Diorama& diorama, const FacilityPlan& facility, Color color)
+{
+    for (const BayPlan& bay : facility.bays)
+    {
+
+        const Vec3 middle{bay.parking.position.x, 0, bay.island.center().z};
+        diorama.Outline(Area::Around(middle, {2.6f, bay.island.size().y + 1}), 0.18f, color);
+        diorama.Block(bay.island.Grown(-0.1f), -0.1f, 0.12f, Palette::Cloud);
+    }
+}
+
+void DrawYard(Diorama& diorama, const AirsidePlan& airside)
+{
+    DrawBays(diorama, airside.fuelStation, Palette::Yellow);
+    diorama.Put(FuelStation(), airside.fuelStation.building);
+    for (const BayPlan& bay : airside.fuelStation.bays)
+    {
+        const Area pump = Area::Around(bay.island.center(), {0.7f, 1.1f});
+        diorama.Block(pump, 0, 1.1f, Palette::Red);
+        diorama.Block(pump.Grown(0.05f), 1.1f, 1.7f, Palette::White);
+    }
+
+    const FacilityPlan& sorting = airside.baggageSorting;
+    DrawBays(diorama, sorting, Palette::Orange);
+    diorama.Put(BaggageHall(Palette::Orange, static_cast<int>(sorting.bays.size())), sorting.building);
+    for (const BayPlan& bay : sorting.bays)
+    {
+        const Vec3 low = bay.belt.start(), high = bay.belt.end();
+        diorama.Put(ConveyorBelt(high.z - low.z, high.y - low.y), {{low.x, 0, low.z}});
+    }
+    diorama.Put(FireEngine(), {{airside.yard.east - 2.6f, 0, airside.yard.north - 4.5f}, Facing::South});
+}
+
+} // namespace
+
+void DrawAirside(Diorama& diorama, const AirportPlan& plan)
+{
+    const AirsidePlan& airside = plan.airside;
+    const SitePalette& palette = plan.layout.palette;
+    for (const Area& slab :
+         {airside.apron, Area{airside.yard.west, airside.yard.east + 4, airside.yard.south, airside.yard.north}})
+    {
+        diorama.Fill(slab.Grown(0.6f), Layer::Kerb, Palette::Shade(palette.apron, 1.4f), 2.6f);
+        diorama.Fill(slab, Layer::Concrete, palette.apron, 2);
+    }
+    DrawRunway(diorama, airside.runway, palette);
+    DrawTaxiways(diorama, airside, palette);
+    DrawServiceRoad(diorama, airside, palette);
+    DrawYard(diorama, airside);
+    int number = 0;
+    for (const GatePlan& gate : airside.gates)
+        DrawStand(diorama, gate, ++number, palette);
+    diorama.Put(Floodlight(), {{airside.apron.east - 1.5f, 0, airside.apron.south + 12}, Facing::West});
+    diorama.Fill(Area::Under(airside.tower, {10, 10}), Layer::Concrete, palette.paving, 2.5f);
+}
+
+} // namespace Nimbo::Content

@@ -1,0 +1,51 @@
+#include "content/airports/scenery/Scenery.h"
+
+#include "content/airports/scenery/Diorama.h"
+#include "content/models/Landscape.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Nimbo::Content {
+
+SceneObject& MoveTo(SceneObject& object, const Pose& pose)
+{
+    object.transform().SetPosition(pose.position);
+    object.transform().SetRotation(Yaw(pose.yaw));
+    return object;
+}
+
+MeshPtr LocalTree(const AirportLayout& layout)
+{
+    return layout.landscape == Landscape::Coast ? PalmTree() : LeafyTree(layout.palette.foliage);
+}
+
+Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
+{
+    SceneObject& root = parent.AddChild("Scenery");
+    Diorama diorama(root);
+    DrawLandscape(diorama, plan);
+    DrawAirside(diorama, plan);
+    DrawTerminal(diorama, plan);
+    DrawForecourt(diorama, plan);
+    diorama.Finish();
+
+    const Color accent = plan.layout.palette.accent;
+    const float shaftHeight = 2 * static_cast<float>(plan.layout.gates);
+    Scenery scenery{
+        .root = root, .tower = BuildControlTower(root, accent, shaftHeight), .landmarks = BuildLandmarks(root, plan)};
+    MoveTo(scenery.tower.root, plan.airside.tower);
+
+    const Area& runway = plan.airside.runway;
+    const TurningModel radar = BuildRadar(root);
+    MoveTo(radar.root, {{runway.east - 6, 0, runway.south - 20}});
+    const TurningModel windsock = BuildWindsock(root);
+    MoveTo(windsock.root, {{runway.west + 48, 0, runway.north + 6}, Facing::West + 20});
+    scenery.turningParts = {&scenery.tower.head, &radar.head};
+
+    std::vector<Pose> doorways = plan.terminal.entranceDoors;
+    doorways.push_back(plan.terminal.exitDoor);
+    for (const Pose& doorway : doorways)
+        MoveTo(scenery.doors.emplace_back(BuildSlidingDoor(root, accent)).root, doorway);
+    return scenery;
+}
+
+} // namespace Nimbo::Content

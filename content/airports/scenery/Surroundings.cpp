@@ -1,0 +1,348 @@
+#include "content/airports/scenery/Diorama.h"
+#include "content/airports/scenery/Scenery.h"
+#include "content/models/Details.h"
+#include "content/models/Landscape.h"
+#include "platform/base/RandomSource.h"
+
+#include <algorithm>
+
+namespace Nimbo::Content {
+namespace {
+
+constexpr float kPlotSize = 30;
+constexpr float kSmallestPlot = 11;
+// Bare ground goes on this far, for windows that see past the camera's bounds.
+constexpr float kHorizon = 500;
+
+// The ground that the airport itself needs, with room for wings and for aircraft low in the sky.
+std::vector<Area> AirportGrounds(const AirportPlan& plan)
+{
+    const AirsidePlan& airside = plan.airside;
+    const ForecourtPlan& forecourt = plan.forecourt;
+    const Area& runway = airside.runway;
+    const Area& plaza = forecourt.hall.floor;
+    std::vector<Area> grounds{
+        {runway.west - 45, runway.east + 45, runway.south - 7, runway.north + 8},
+        {runway.west, runway.east, airside.apron.north - 9, runway.south},
+        airside.apron.Grown(2),
+        airside.yard.Grown(2),
+        Area::Under(airside.tower, {12, 12}),
+        plan.terminal.departures.Grown(2),
+        plan.terminal.pier.Grown(2),
+        plan.terminal.arrivals.Grown(2),
+        forecourt.exitPavement,
+        forecourt.carPark.Grown(6),
+    };
+    for (const Area& site : plan.buildingSites)
+        grounds.push_back(site.Grown(1));
+
+    const Vec3 firstMouth = forecourt.tunnels.front().position;
+    if (plan.layout.transport == Transport::Train)
+    {
+        grounds.push_back({plaza.west - 3, plaza.east + 1, firstMouth.z - 28, 0});
+        return grounds;
+    }
+    grounds.push_back({forecourt.street.end().x, forecourt.street.start().x, firstMouth.z - 8, firstMouth.z + 3});
+    grounds.push_back({plaza.west - 3, plaza.east, firstMouth.z, 0});
+    grounds.push_back(Area::Around({forecourt.carPark.center().x, 0, firstMouth.z + 5}, {8, 12}));
+    for (const Pose& mouth : forecourt.tunnels)
+        grounds.push_back(Area::Around(mouth.ToWorld({0, 0, -15}) - Vec3{0, 0, 2}, {29, 29}));
+    return grounds;
+}
+
+// The largest rectangle that is left of `plot` beside `taken`.
+Area Beside(const Area& plot, const Area& taken)
+{
+    const std::array rests{
+        Area{plot.west, taken.west, plot.south, plot.north}, Area{taken.east, plot.east, plot.south, plot.north},
+        Area{plot.west, plot.east, plot.south, taken.south}, Area{plot.west, plot.east, taken.north, plot.north}};
+    return std::ranges::max(rests, {}, [](const Area& rest) { return rest.size().x * rest.size().y; });
+}
+
+// Cuts the land around the airport into plots, and fills each as its landscape would.
+class Landscaper
+{
+public:
+    Landscaper(Diorama& diorama, const AirportPlan& plan)
+        : _diorama(diorama), _plan(plan), _palette(plan.layout.palette), _random(plan.layout.seed),
+          _world(plan.camera.bounds.Grown(15)), _taken(AirportGrounds(plan))
+    {
+        const Color leaves = _palette.foliage;
+        if (plan.layout.landscape == Landscape::Coast)
+            _trees = {PalmTree(), PalmTree(), PalmTree(), Bush(leaves), Bush(Palette::Pink)};
+        else
+            _trees = {LeafyTree(leaves),
+                      LeafyTree(Palette::Shade(leaves, 0.86f)),
+                      LeafyTree(Palette::Lime),
+                      PoplarTree(),
+                      PineTree(),
+                      Bush()};
+        for (unsigned variant = 0; variant < 8; ++variant)
+        {
+            _houses.push_back(House(variant));
+            if (plan.layout.landscape == Landscape::City)
+                _blocks.push_back(CityBlock(variant, 2 + static_cast<int>(variant % 5)));
+        }
+    }
+
+    void Draw()
+    {
+        _diorama.Fill(_world.Grown(kHorizon), Layer::Grass, _palette.grass);
+        const Area& runway = _plan.airside.runway;
+        _diorama.Stripes({runway.west - 8, runway.east + 8, _plan.airside.apron.north - 6, runway.north + 7},
+                         Layer::Meadow, 4, Palette::Shade(_palette.grass, 0.95f));
+        if (_plan.layout.landscape == Landscape::Coast)
+        {
+            DrawShore(runway.north + 10, 1);
+            DrawShore(_plan.forecourt.tunnels.front().position.z - 9.5f, -1);
+        }
+
+        for (const Area& plot : Plots())
+        {
+            switch (_plan.layout.landscape)
+            {
+            case Landscape::Farmland:
+                DrawFarmland(plot.Grown(-1.6f));
+                break;
+            case Landscape::City:
+                DrawCityPlot(plot);
+                break;
+            case Landscape::Coast:
+                DrawCoastPlot(plot.Grown(-1));
+                break;
+            }
+        }
+        PlantLeftovers();
+    }
+
+private:
+    std::vector<Area> Plots() const
+    {
+        std::vector<Area> plots;
+        for (float south = _world.south; south < _world.north; south += kPlotSize)
+        {
+            for (float west = _world.west; west < _world.east; west += kPlotSize)
+            {
+                Area plot{west, west + kPlotSize, south, south + kPlotSize};
+                const auto usable = [&plot] { return std::min(plot.size().x, plot.size().y) >= kSmallestPlot; };
+                for (const Area& taken : _taken)
+                {
+                    if (usable() && plot.Overlaps(taken))
+                        plot = Beside(plot, taken);
+                }
+                if (usable())
+                    plots.push_back(plot);
+            }
+        }
+        return plots;
+    }
+
+    template <class Choices>
+    const auto& Any(const Choices& choices)
+    {
+        return choices[static_cast<std::size_t>(_random.Range(0, static_cast<int>(choices.size())))];
+    }
+
+    void PutLoosely(const MeshPtr& mesh, Vec3 position)
+    {
+        const float yaw = _random.Range(0.0f, 360.0f);
+        _diorama.Put(mesh, {position + Vec3{0, Diorama::HeightOf(Layer::Field), 0}, yaw}, _random.Range(0.85f, 1.25f));
+    }
+
+    // Visits the middles of a grid's cells, each pushed aside by up to `jitter` of a cell.
+    template <class Visit>
+    void OnGrid(const Area& area, float cell, float jitter, Visit visit)
+    {
+        const glm::ivec2 count = glm::max(glm::ivec2(area.size() / cell), 1);
+        const Vec2 step = area.size() / Vec2(count);
+        for (int row = 0; row < count.y; ++row)
+        {
+            for (int column = 0; column < count.x; ++column)
+            {
+                const Vec2 shift{_random.Range(-jitter, jitter), _random.Range(-jitter, jitter)};
+                const Vec2 offset = (Vec2(column, row) + 0.5f + shift) * step;
+                visit(Vec3{area.west + offset.x, 0, area.south + offset.y});
+            }
+        }
+    }
+
+    void Scatter(const Area& area, float cell, float chance, const std::vector<MeshPtr>& meshes)
+    {
+        OnGrid(area, cell, 0.35f, [&](Vec3 point) {
+            if (_random.Chance(chance))
+                PutLoosely(Any(meshes), point);
+        });
+    }
+
+    void DrawWood(const Area& plot)
+    {
+        _diorama.Fill(plot, Layer::Meadow, Palette::Shade(_palette.grass, 0.9f), 5);
+        Scatter(plot, 5.6f, 0.75f, _trees);
+    }
+
+    void DrawHouses(const Area& plot)
+    {
+        _diorama.Fill(plot, Layer::Meadow, Palette::Shade(_palette.grass, 1.12f), 3);
+        OnGrid(plot, 11, 0.08f, [&](Vec3 point) {
+            if (!_random.Chance(0.75f))
+                return PutLoosely(Any(_trees), point);
+            _diorama.Fill(Area::Around(point, {9, 8.5f}), Layer::Field, _palette.paving, 1);
+            const MeshPtr& house = Any(_houses);
+            _diorama.Put(house, {point, _random.Chance(0.6f) ? Facing::South : Facing::West});
+        });
+    }
+
+    void DrawPond(const Area& plot)
+    {
+        const Area pond = plot.Grown(-std::min(plot.size().x, plot.size().y) / 4);
+        const float radius = std::min(pond.size().x, pond.size().y) * 0.45f;
+        _diorama.Fill(pond.Grown(0.9f), Layer::Shallows, Palette::Sand, radius + 0.9f);
+        _diorama.Fill(pond, Layer::Water, Palette::Water, radius);
+        OnGrid(plot, 5, 0.25f, [&](Vec3 point) {
+            if (!pond.Grown(1.5f).Contains(point) && _random.Chance(0.55f))
+                PutLoosely(Any(_trees), point);
+        });
+    }
+
+    void DrawFarmland(const Area& plot)
+    {
+        static constexpr std::array crops{Color::Hex(0xF2CF63), Color::Hex(0xF2CF63), Color::Hex(0xB4DB62),
+                                          Color::Hex(0x6DBB55), Color::Hex(0xBE9260), Color::Hex(0xC2A9E2)};
+        const float use = _random.Value();
+        _taken.push_back(plot.Grown(-1));
+        if (use < 0.46f)
+        {
+            const Color crop = Any(crops);
+            _diorama.Fill(plot, Layer::Field, crop, 2);
+            _diorama.Stripes(plot.Grown(-1.2f), Layer::Crop, 1.2f, Palette::Shade(crop, 0.91f), _random.Chance(0.5f));
+            if (crop == crops.front())
+                Scatter(plot.Grown(-2), 9, 0.5f, {HayBale()});
+        }
+        else if (use < 0.6f)
+        {
+            _diorama.Fill(plot, Layer::Field, Palette::Shade(_palette.grass, 1.18f), 2);
+            Scatter(plot.Grown(-2), 6, 0.5f, {Sheep()});
+        }
+        else if (use < 0.68f && std::min(plot.size().x, plot.size().y) > 16)
+        {
+            _diorama.Fill(plot.Grown(-1.5f), Layer::Field, Palette::Sand, 4);
+            _diorama.Put(Barn(), {plot.center(), Facing::South});
+        }
+        else if (use < 0.76f)
+            DrawHouses(plot);
+        else if (use < 0.81f)
+            DrawPond(plot);
+        else
+            DrawWood(plot);
+    }
+
+    void DrawCityPlot(const Area& plot)
+    {
+        _taken.push_back(plot);
+        const Area block = plot.Grown(-2.2f);
+        _diorama.Fill(plot.Grown(0.3f), Layer::Meadow, _palette.asphalt);
+        _diorama.Fill(block, Layer::Field, _palette.paving, 1.5f);
+        if (plot.size().x == kPlotSize && plot.size().y == kPlotSize)
+        {
+            _diorama.Dashes({block.west, 0, plot.south}, {block.east, 0, plot.south}, 1.8f, 0.18f, Palette::White);
+            _diorama.Dashes({plot.west, 0, block.south}, {plot.west, 0, block.north}, 1.8f, 0.18f, Palette::White);
+        }
+        if (std::min(block.size().x, block.size().y) < 11 || _random.Chance(0.2f))
+        {
+            _diorama.Fill(block.Grown(-1), Layer::Crop, _palette.grass, 1.5f);
+            return Scatter(block.Grown(-1.5f), 5.4f, 0.7f, _trees);
+        }
+        // Tall buildings just south of the airport would hide it.
+        const Area hidden{block.west, block.east + 5, block.north, block.north + 12};
+        const bool low = hidden.Overlaps(_plan.forecourt.carPark.Grown(6)) || hidden.Overlaps(_plan.terminal.pier);
+        OnGrid(block.Grown(-0.5f), 10, 0, [&](Vec3 point) {
+            if (_random.Chance(0.15f))
+                PutLoosely(_trees.front(), point);
+            else
+                _diorama.Put(Any(low ? _houses : _blocks), {point, Facing::South});
+        });
+    }
+
+    void DrawCoastPlot(const Area& plot)
+    {
+        const float use = _random.Value();
+        if (use > 0.7f)
+            return;
+        _taken.push_back(plot);
+        if (use < 0.35f)
+            DrawHouses(plot);
+        else if (use < 0.62f)
+            DrawWood(plot);
+        else
+            DrawPond(plot);
+    }
+
+    // A beach along `z`, and the sea to the north of it (`seaward` 1) or to the south (-1).
+    void DrawShore(float z, float seaward)
+    {
+        const auto at = [=](float x, float out) {
+            const float wave = 2.2f * std::sin(x / 17) + 1.2f * std::sin(x / 7.3f + out / 9);
+            return Vec3{x, 0, z + seaward * (out + wave)};
+        };
+        const auto band = [&](float out, Layer layer, Color color) {
+            const float farZ = z + seaward * kHorizon;
+            MeshBuilder::Outline outline{{_world.east + kHorizon, farZ}, {_world.west - kHorizon, farZ}};
+            outline.emplace_back(_world.west - kHorizon, z + seaward * out);
+            for (float x = _world.west; x < _world.east; x += 4)
+                outline.emplace_back(x, at(x, out).z);
+            outline.emplace_back(_world.east + kHorizon, z + seaward * out);
+            _diorama.ground().Polygon(outline, Diorama::HeightOf(layer), color);
+        };
+        band(0, Layer::Field, Color::Hex(0xFBE6B0));
+        band(8, Layer::Crop, Palette::White);
+        band(8.8f, Layer::Shallows, Color::Hex(0x8BE3E6));
+        band(15, Layer::Water, Color::Hex(0x58CBE8));
+        band(30, Layer::Kerb, Color::Hex(0x3FB4E6));
+        _taken.push_back({_world.west, _world.east, std::min(z - seaward, z + seaward * kHorizon),
+                          std::max(z - seaward, z + seaward * kHorizon)});
+
+        const std::vector beach{Parasol(Palette::Red), Parasol(Palette::Blue), Parasol(Palette::Orange), PalmTree(),
+                                Rock()};
+        const std::vector boats{SailingBoat(), SailingBoat(Palette::Yellow), MotorBoat()};
+        for (float x = _world.west; x < _world.east; x += 7)
+        {
+            if (_random.Chance(0.65f))
+            {
+                const Vec3 place = at(x, _random.Range(3.0f, 6.0f));
+                PutLoosely(Any(beach), place);
+            }
+            if (_random.Chance(0.3f))
+            {
+                const Vec3 place = at(x, _random.Range(20.0f, 60.0f));
+                PutLoosely(Any(boats), place);
+            }
+        }
+        _diorama.Put(Lighthouse(), {at(_plan.terminal.arrivals.east + seaward * 10, 5.5f)});
+    }
+
+    void PlantLeftovers()
+    {
+        OnGrid(_world, 5.5f, 0.3f, [&](Vec3 point) {
+            const auto covers = [point](const Area& taken) { return taken.Grown(1.2f).Contains(point); };
+            if (_random.Chance(0.5f) && std::ranges::none_of(_taken, covers))
+                PutLoosely(Any(_trees), point);
+        });
+    }
+
+    Diorama& _diorama;
+    const AirportPlan& _plan;
+    const SitePalette& _palette;
+    RandomSource _random;
+    const Area _world;
+    std::vector<Area> _taken;
+    std::vector<MeshPtr> _trees, _houses, _blocks;
+};
+
+} // namespace
+
+void DrawLandscape(Diorama& diorama, const AirportPlan& plan)
+{
+    Landscaper(diorama, plan).Draw();
+}
+
+} // namespace Nimbo::Content
