@@ -1,0 +1,237 @@
+#include "tests/engine/EngineTest.h"
+#include "tests/support/DeskNetwork.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace NimboEngine {
+namespace {
+
+using UnitFlowTest = EngineTest;
+
+TEST_F(UnitFlowTest, FractionsGatherUntilTheyMakeAUnit)
+{
+    ResourceAccumulator buffer(1, kPeople);
+    UnitAccumulator store(5, kPeople);
+    ResourceAccumulatorWrapper wrapper(store, kPeople);
+    buffer.onFlowProcessed.Add(journal.Noting("unit"));
+
+    std::vector<int> fills;
+    for (int step = 0; step < 4; ++step)
+    {
+        buffer.Process(resource(0.3), kPush);
+        wrapper.Process(resource(0.6), kPush);
+        fills.insert(fills.end(), {buffer.fill(), store.fill()});
+    }
+    EXPECT_THAT(fills, ElementsAre(0, 0, 0, 1, 0, 1, 1, 2));
+    EXPECT_THAT(journal.Take(), ElementsAre("unit"));
+    EXPECT_EQ(buffer.GetProcessAmountInTime(Engine::kTickLength, kPush), resource::zero);
+    EXPECT_EQ(store.Process(9, kPush), 3);
+}
+
+TEST_F(UnitFlowTest, AHallReleasesOneUnitAtATimeAndTheMostOverdueFirst)
+{
+    TimedUnitAccumulator hall(9, kPeople, [](TimedUnitAccumulator&, UnitId id) { return id == 1 ? 3.0f : 1.0f; });
+    hall.onUnitReadyToPull.Add([this](UnitId id) { journal.Note(fmt::format("ready {}", id)); });
+    hall.onAveragePullTimer.Add([this](float mean) { journal.Note(fmt::format("mean {}", mean)); });
+    hall.Process(2, kPush);
+    Tick(1, 0.5f);
+    EXPECT_EQ(hall.GetAmountAvailable(kPull), 0);
+    Tick(7, 0.5f);
+    EXPECT_THAT(journal.Take(), ElementsAre("ready 2", "mean 1", "ready 1", "mean 2"));
+    EXPECT_EQ(hall.readyToPull(), 2);
+    EXPECT_EQ(hall.GetAmountAvailable(kPull), 1);
+
+    hall.onUnitProcessed.Add([this](UnitId id) { journal.Note(fmt::format("out {}", id)); });
+    hall.Process(2, kPull);
+    EXPECT_THAT(journal.Take(), ElementsAre("out 2", "out 1"));
+}
+
+TEST_F(UnitFlowTest, AHallSurvivesListenersThatMoveUnitsAndReportsBeingEmptiedBehindItsBack)
+{
+    TimedUnitAccumulator hall(99, kPeople, [](TimedUnitAccumulator&, UnitId) { return 0.0f; });
+    hall.SetName("Hall");
+    hall.onUnitReadyToPull.Add([&] { hall.Process(10, kPush); });
+    hall.Process(3, kPush);
+    Tick();
+    EXPECT_EQ(hall.fill(), 33);
+    EXPECT_THAT(log.Take(LogLevel::Error), IsEmpty());
+
+    hall.ResetFill();
+    hall.Process(1, kPush);
+    EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre("Timers desynchronized with depot! Hall"));
+}
+
+TEST_F(UnitFlowTest, AUnitMovesOneLinkPerTickAndWaitsAtANodeThatIsGone)
+{
+    UnitAccumulator a(kPeople);
+    UnitAccumulator b(1, kPeople);
+    std::optional<UnitAccumulator> c(kPeople);
+    const UnitFlowChain chain(a, b, *c);
+    a.Process(3, kPush);
+    Tick();
+    EXPECT_THAT((std::array{a.fill(), b.fill(), c->fill()}), ElementsAre(2, 1, 0));
+    Tick();
+    EXPECT_THAT((std::array{a.fill(), b.fill(), c->fill()}), ElementsAre(1, 1, 1));
+    c.reset();
+    Tick();
+    EXPECT_EQ(a.fill() + b.fill(), 2);
+}
+
+TEST_F(UnitFlowTest, AResistorServesOneUnitAndIsBlockedUntilThatIsTaken)
+{
+    FixedResistor desk(2);
+    desk.onFlowStarted.Add(journal.Noting("started"));
+    desk.onFlowCompleted.Add(journal.Noting("completed"));
+    const auto serve = [&] {
+        EXPECT_EQ(desk.Process(1, kPush), 1);
+        EXPECT_EQ(desk.Process(1, kPull), 0);
+        EXPECT_EQ(TicksUntil([&] { return desk.GetAmountAvailable(kPull) == 1; }), 15);
+        EXPECT_EQ(desk.Process(1, kPush), 0);
+        EXPECT_THAT(journal.Take(), ElementsAre("started"));
+    };
+
+    serve();
+    EXPECT_EQ(desk.Process(1, kPull), 1);
+    EXPECT_THAT(journal.Take(), ElementsAre("completed"));
+
+    serve();
+    desk.GetDirectOutput()->Process(0.5, kPull);
+    EXPECT_THAT(journal.Take(), IsEmpty());
+    desk.GetDirectOutput()->Process(0.5, kPull);
+    EXPECT_THAT(journal.Take(), ElementsAre("completed"));
+}
+
+TEST_F(UnitFlowTest, ASemaphorePassesOneUnitPerPermitUntilItIsDisabled)
+{
+    UnitAccumulator before(kPeople);
+    UnitAccumulator after(4, kPeople);
+    UnitFlowSemaphore permit(1);
+    permit.SetNextNode(after, true);
+    const UnitFlowChain chain(before, permit);
+    before.Process(9, kPush);
+    Tick(10);
+    EXPECT_EQ(after.fill(), 0);
+
+    permit.Increment();
+    permit.Increment();
+    Tick(10);
+    EXPECT_EQ(after.fill(), 1);
+
+    permit.SetEnabled(false);
+    Tick(10);
+    EXPECT_EQ(after.fill(), 4);
+    EXPECT_EQ(before.fill(), 5);
+}
+
+class SplitterTest : public EngineTest
+{
+protected:
+    SplitterTest()
+    {
+        for (UnitAccumulator& lane : lanes)
+            splitter.AppendChain({&lane});
+    }
+
+    // What the three lanes, the fallback and the input hold after one more tick.
+    std::array<int, 5> Offer(int units)
+    {
+        input.Process(units, kPush);
+        Tick();
+        return {lanes[0].fill(), lanes[1].fill(), lanes[2].fill(), fallback.fill(), input.fill()};
+    }
+
+    UnitAccumulator input{kPeople};
+    UnitAccumulator lanes[3] = {{5, kPeople}, {3, kPeople}, {1, kPeople}};
+    UnitAccumulator fallback{1, kPeople};
+    ParallelUnitFlowSplitter splitter{input, MostRoomFirst, 3};
+};
+
+TEST_F(SplitterTest, ThePreferredChainIsServedFirstAndKeepsItsPlaceInATie)
+{
+    EXPECT_EQ(splitter.AppendChain({&fallback}), nullptr);
+    Offer(1);
+    Offer(1);
+    EXPECT_THAT(Offer(1), ElementsAre(3, 0, 0, 0, 0));
+    EXPECT_THAT(Offer(1), ElementsAre(3, 1, 0, 0, 0));
+    EXPECT_THAT(Offer(1), ElementsAre(3, 2, 0, 0, 0));
+}
+
+TEST_F(SplitterTest, EachChainGetsOneUnitAndTheFallbackTheNext)
+{
+    splitter.SetFallback({&fallback});
+    EXPECT_THAT(Offer(5), ElementsAre(1, 1, 1, 1, 1));
+}
+
+TEST_F(SplitterTest, TheSwitchPutsTheFallbackFirstAndMaxModeGivesAllToOneChain)
+{
+    splitter.SetFallback({&fallback});
+    splitter.SetFallbackSwitch([] { return true; });
+    splitter.SetPullMode(ParallelUnitFlowSplitter::PullMode::Max);
+    EXPECT_THAT(Offer(1), ElementsAre(0, 0, 0, 1, 0));
+    EXPECT_THAT(Offer(4), ElementsAre(4, 0, 0, 1, 0));
+}
+
+TEST_F(SplitterTest, AJoinTakesFromTheFirstOutputsWhileThereIsRoom)
+{
+    UnitAccumulator output(2, kPeople);
+    const ParallelUnitFlowJoin join(splitter, output);
+    EXPECT_THAT(Offer(3), ElementsAre(0, 0, 1, 0, 0));
+    EXPECT_TRUE(output.isFull());
+}
+
+TEST_F(UnitFlowTest, AJoinWithoutOutputsLetsItsFallbackThrough)
+{
+    UnitAccumulator hall(kPeople);
+    UnitAccumulator output(kPeople);
+    ParallelUnitFlowSplitter noDesks(hall, MostRoomFirst, 3);
+    ParallelUnitFlowJoin join(noDesks, output);
+    join.SetFallback(hall);
+    hall.Process(5, kPush);
+    Tick(2);
+    EXPECT_EQ(output.fill(), 2);
+}
+
+TEST_F(UnitFlowTest, ANetworkNeitherLosesNorMakesAUnitWhateverThePlayerDoes)
+{
+    DeskNetwork network(1);
+    std::set<UnitId> inHall;
+    network.hall.onUnitProcessed.Add([&](UnitId id, DataDirection direction) {
+        EXPECT_TRUE(direction == kPush ? inHall.insert(id).second : inHall.erase(id) == 1);
+    });
+
+    RandomSource random(2024);
+    int entered = 0;
+    int left = 0;
+    for (int tick = 0; tick < 30'000; ++tick)
+    {
+        DeskNetwork::Desk& desk = network.desks[random.Range(0, DeskNetwork::kDesks)];
+        if (random.Chance(0.1f))
+            entered += network.entrance.Process(random.Range(1, 6), kPush);
+        if (random.Chance(0.5f))
+            desk.permit.Increment();
+        if (random.Chance(0.01f))
+            desk.permit.SetEnabled(random.Chance(0.5f));
+        if (random.Chance(0.01f))
+            desk.gate.rate = random.Range(0.1f, 60.0f);
+        if (random.Chance(0.001f))
+            desk.queue.SetCapacity(desk.queue.capacity() + 1);
+
+        // The exit is shut for a third of the time, so that everything backs up.
+        if (tick % 6000 < 4000)
+            left += network.exit.Process(random.Range(0, 3), kPull);
+        Tick(1, random.Range(0.001f, Engine::kTickLength));
+        ASSERT_EQ(entered, left + network.population()) << "in tick " << tick;
+    }
+
+    for (DeskNetwork::Desk& desk : network.desks)
+        desk.permit.SetEnabled(false);
+    TicksUntil([&] { return (left += network.exit.Process(50, kPull)) == entered; });
+    EXPECT_GT(entered, 5000);
+    EXPECT_EQ(left, entered);
+    EXPECT_THAT(inHall, IsEmpty());
+}
+
+} // namespace
+} // namespace NimboEngine
