@@ -42,7 +42,8 @@ AircraftDesign AircraftDesign::Read(const Json& json)
                                      .stripe = ReadColor(livery["stripe"]),
                                      .tail = ReadColor(livery["tail"]),
                                      .emblem = ReadColor(livery["emblem"]),
-                                     .engines = ReadColor(livery["engines"])}};
+                                     .engines = ReadColor(livery["engines"]),
+                                     .mark = livery["mark"].AsEnum<Mark>({"Sun", "Cloud", "Chevrons"})}};
 
     // The door has to be on the straight part of the fuselage, behind the cockpit.
     const DoorPlace& door = design.doorPlace();

@@ -54,6 +54,14 @@ struct AircraftDesign
         Full,
     };
 
+    // The emblem on the fin.
+    enum class Mark
+    {
+        Sun,
+        Cloud,
+        Chevrons,
+    };
+
     struct Wing
     {
         float span;
@@ -74,6 +82,7 @@ struct AircraftDesign
         Color tail;
         Color emblem;
         Color engines;
+        Mark mark;
     };
 
     std::string id;

@@ -1,6 +1,6 @@
 #include "content/models/AircraftModel.h"
 
-#include "content/models/Palette.h"
+#include "content/models/Details.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/scene/SceneObject.h"
 
@@ -91,6 +91,8 @@ private:
     {
         const float pitch = 0.55f + 0.2f * _design.radius;
         const float last = _design.nose - 0.74f * _design.length;
+        // The skin behind a hump is twisted, and would swallow windows that lay close to it.
+        const float lift = _design.upperDeck == UpperDeck::Hump ? 0.09f : 0.025f;
         const float humpEnd = _design.nose - 0.36f * _design.length;
         const int count = static_cast<int>((_design.doorPlace().z - last) / pitch);
         for (int i = 1; i <= count; ++i)
@@ -98,9 +100,9 @@ private:
             const float z = _design.doorPlace().z - 0.2f - pitch * static_cast<float>(i);
             const bool twoDecks =
                 _design.upperDeck == UpperDeck::Full || (_design.upperDeck == UpperDeck::Hump && z > humpEnd);
-            DrawPatch(mesh, z, pitch * 0.55f, 1.1, twoDecks ? 1.38f : 1.6f, Window, 0.025);
+            DrawPatch(mesh, z, pitch * 0.55f, 1.1, twoDecks ? 1.38f : 1.6f, Window, lift);
             if (twoDecks)
-                DrawPatch(mesh, z, pitch * 0.55f, 1.65, 1.9, Window, 0.025);
+                DrawPatch(mesh, z, pitch * 0.55f, 1.65, 1.9, Window, lift);
         }
     }
 
@@ -221,7 +223,7 @@ std::vector<Vec3> PropellerHubs(const AircraftDesign& design)
 
 void DrawPropeller(MeshBuilder& mesh, const AircraftDesign& design)
 {
-    const auto scaled = mesh.At({0, 0, 0}, 0, design.radius);
+    const auto scaled = mesh.At({0, 0, 0}, 0, 1.15f * design.radius);
     mesh.Cone({0, 0, 0}, {0, 0, 0.45}, 0.24, 0.05, White, 6);
     const int blades = design.sizeClass == 0 ? 3 : 4;
     for (int blade = 0; blade < blades; ++blade)
@@ -267,6 +269,29 @@ void DrawEngines(MeshBuilder& mesh, const AircraftDesign& design)
     }
 }
 
+// Lies flat, with the top of the fin towards -X and the nose towards +Z.
+void DrawMark(MeshBuilder& mesh, const AircraftDesign::Livery& livery)
+{
+    switch (livery.mark)
+    {
+    case AircraftDesign::Mark::Sun:
+        mesh.Disc({0, 0, 0}, 0.12, livery.emblem, 8);
+        Around(mesh, 8, [&] { mesh.Face({{-0.04, 0, 0.145}, {0, 0, 0.225}, {0.04, 0, 0.145}}, livery.emblem); });
+        break;
+    case AircraftDesign::Mark::Cloud:
+        mesh.Disc({-0.03, 0, 0}, 0.13, livery.emblem, 8);
+        mesh.Disc({0.04, 0, -0.13}, 0.09, livery.emblem, 8);
+        mesh.Disc({0.04, 0, 0.14}, 0.09, livery.emblem, 8);
+        mesh.Tile({0.08, 0, 0}, {0.086, 0.27}, livery.emblem);
+        break;
+    case AircraftDesign::Mark::Chevrons:
+        for (const float z : {-0.2f, 0.0f})
+            mesh.Polygon({{-0.17, z}, {0, z + 0.13f}, {0.17, z}, {0.17, z + 0.11f}, {0, z + 0.24f}, {-0.17, z + 0.11f}},
+                         0, livery.emblem);
+        break;
+    }
+}
+
 void DrawTail(MeshBuilder& mesh, const AircraftDesign& design)
 {
     const float r = design.radius;
@@ -278,13 +303,15 @@ void DrawTail(MeshBuilder& mesh, const AircraftDesign& design)
         const auto fin = mesh.At(end, 0, size);
         mesh.ExtrudeProfile({{0.16, 0}, {0, 0.94}, {0.04, 1}, {0.34, 1}, {0.42, 0.94}, {0.98, 0.22}, {1.4, 0}}, 0.07,
                             livery.tail);
-        mesh.Cylinder({-0.042, 0.52, 0.41}, {0.042, 0.52, 0.41}, 0.2, livery.emblem, 10);
-        mesh.Cylinder({-0.048, 0.56, 0.35}, {0.048, 0.56, 0.35}, 0.13, livery.tail, 8);
+        mesh.Mirrored([&] {
+            const auto side = mesh.At({0.04, 0.54, 0.39}, Vec3{0, 0, -90});
+            DrawMark(mesh, livery);
+        });
     }
     if (design.engines == Engines::WingAndFinJets)
         DrawJet(mesh, end + Vec3{0, 0.72f * r, 1.02f * size}, 0.48f * r, White);
 
-    const Vec3 root = end + size * (design.highTail ? Vec3{0, 0.98, 0.48} : Vec3{0, -0.02, 0.72});
+    const Vec3 root = end + size * (design.highTail ? Vec3{0, 1, 0.5} : Vec3{0, -0.02, 0.72});
     const float chord = size * (design.highTail ? 0.5f : 0.62f);
     const Aerofoil plane{root, 0.2f * design.wing.span, chord, 0.5f * chord, design.wing.sweep + 8, 4};
     mesh.Mirrored([&] { plane.Draw(mesh, White, Cloud, livery.tail); });

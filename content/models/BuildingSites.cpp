@@ -22,6 +22,16 @@ void DrawDigger(MeshBuilder& mesh)
     mesh.ExtrudeProfile({{2.3, 1.4}, {2.9, 1.4}, {3.05, 0.8}, {2.6, 0.3}, {1.8, 0.4}}, 0.95, Slate);
 }
 
+void DrawPit(MeshBuilder& mesh)
+{
+    mesh.Disc({0, 0.02, 0}, 1.7, Bark, 7);
+    mesh.Block({0, 0, 0}, {0.6, 0.14, 3.9}, Sand);
+    Around(mesh, 4, [&] {
+        const auto corner = mesh.At({1.7, 0, 1.7}, 0, 1.3);
+        mesh.Append(*TrafficCone());
+    });
+}
+
 void DrawMaterials(MeshBuilder& mesh)
 {
     mesh.Lathe({-1.1, 0, -0.5}, {{1.5, 0}, {0.8, 0.9}, {0, 1.4}}, Sand, 7);
@@ -130,7 +140,7 @@ MeshPtr BuildingSite(Vec2 size, unsigned variant)
         mesh.Append(*SiteBarrier(width - 0.6f));
     });
 
-    const std::array pieces{Digger(), BuildingMaterials(), Scaffold({5, 4.5, 5}), TrafficCone()};
+    const std::array pieces{Digger(), BuildingMaterials(), Scaffold({5, 4.5, 5}), Compose(DrawPit)};
     // Large plots spread their pieces out rather than holding more of them.
     const glm::ivec2 cells = glm::clamp(glm::ivec2{size / kCell}, 1, 3);
     unsigned next = variant;

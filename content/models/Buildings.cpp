@@ -25,7 +25,8 @@ void DrawTowerCab(MeshBuilder& mesh, Color accent)
     mesh.Lathe({0, 0, 0}, {{2.4, 1}, {3.05, 3}}, Shade(Blue, 1.25));
     for (const Vec2 spoke : MeshBuilder::Circle(1, 8))
         mesh.Beam(corner(spoke * 2.4f, 1), corner(spoke * 3.05f, 3), 0.18, White);
-    mesh.Lathe({0, 0, 0}, {{3.4, 3}, {3.4, 3.35}, {1.8, 4}}, accent);
+    mesh.Lathe({0, 0, 0}, {{3.15, 3}, {3.15, 3.3}, {2.3, 3.7}}, accent);
+    mesh.Lathe({0, 0, 0}, {{2.1, 3.7}, {1.7, 4}}, White);
     mesh.Cone({0, 4, 0}, {0, 4.7, 0}, 0.7, 0.25, White);
     mesh.Beam({1.3, 3.8, 0.5}, {1.3, 5.3, 0.5}, 0.08, Steel);
     mesh.Box({1.3, 5.4, 0.5}, Vec3{0.24}, Paint::Glowing(Red));

@@ -8,7 +8,7 @@
 namespace Nimbo::Content {
 
 // 7 by 7 and 5.5 higher than its shaft, with an antenna that turns.
-TurningModel BuildControlTower(SceneObject& parent, Color accent = Palette::Red, float shaftHeight = 10);
+TurningModel BuildControlTower(SceneObject& parent, Color accent = Palette::Red, float shaftHeight = 12);
 // 4 by 4, 7 high.
 TurningModel BuildRadar(SceneObject& parent);
 // 4.5 high; the sock points along its +Z.

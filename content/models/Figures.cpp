@@ -75,8 +75,8 @@ void DrawPerson(MeshBuilder& mesh, bool dress = false)
 
 void DrawCap(MeshBuilder& mesh, Paint crown, Paint peak)
 {
-    DrawTurned(mesh, {{0.38, 1.62}, {0.27, 1.85}}, crown);
-    mesh.Tile({0, 1.64, 0.42}, {0.4, 0.3}, peak);
+    DrawTurned(mesh, {{0.37, 1.64}, {0.27, 1.86}}, crown);
+    mesh.Tile({0, 1.67, 0.36}, {0.36, 0.22}, peak);
 }
 
 void DrawPassenger(MeshBuilder& mesh, std::size_t style)
@@ -91,10 +91,10 @@ void DrawPassenger(MeshBuilder& mesh, std::size_t style)
         mesh.Taper({0, 0.62, -0.34}, {0.48, 0.3}, {0.4, 0.22}, 0.52, Paint::Tinted(Trousers));
         break;
     case 3:
-        DrawCap(mesh, Paint::Tinted(Top), White);
+        DrawCap(mesh, White, Paint::Tinted(Top));
         break;
     case 4: // a sun hat
-        mesh.Disc({0, 1.67, 0}, 0.52, Sand, 8);
+        mesh.Disc({0, 1.69, 0}, 0.48, Sand, 8);
         DrawTurned(mesh, {{0.35, 1.66}, {0.25, 1.88}}, Cream);
         break;
     default:

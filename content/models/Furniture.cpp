@@ -113,11 +113,12 @@ void DrawShop(MeshBuilder& mesh, ShopKind kind)
 {
     const Color color = ColorOf(kind);
     mesh.Block({0, 0, -1.35}, {4.3, 2.3, 0.3}, Cream);
+    mesh.Panel({0, 1.15, -1.18}, {4, 2.3}, Paint::Glowing(Cream, 0.4));
     mesh.Mirrored([&] { mesh.Block({2.1, 0, -1.05}, {0.24, 2.32, 0.94}, color); });
     for (const unsigned shelf : {0U, 1U})
     {
         const float y = 0.55f + 0.68f * static_cast<float>(shelf);
-        mesh.Block({0, y, -0.95}, {4, 0.08, 0.55}, Wood);
+        mesh.Block({0, y, -0.95}, {4, 0.08, 0.55}, Paint::Glowing(White, 0.4));
         Spread(6, 3.6, [&](float x, unsigned index) {
             DrawArticle(mesh, kind, {x, y + 0.08f, -0.95}, index + 7 * shelf);
         });

@@ -125,13 +125,13 @@ void DrawCar(MeshBuilder& mesh, Paint paint, bool estate)
 
 void DrawTanker(MeshBuilder& mesh)
 {
-    DrawLorry(mesh, kTankerChassis, Red);
+    DrawLorry(mesh, kTankerChassis, White);
     DrawBeacon(mesh, {0, 2.44, 1.7});
     mesh.Cylinder({0, 2.4, -0.9}, {0, 2.7, -0.9}, 0.36, Slate);
     const auto laidDown = mesh.At({0, 1.7, -0.9}, Vec3{90, 0, 0});
     const auto oval = mesh.Scaled({1.08, 1, 0.88});
-    mesh.Lathe({0, 0, 0}, {{0.55, -1.9}, {1, -1.6}, {1, 1.55}, {0.55, 1.8}}, White, 10);
-    mesh.Lathe({0, 0, 0}, {{1.03, -0.55}, {1.03, 0.55}}, Red, 10);
+    mesh.Lathe({0, 0, 0}, {{0.55, -1.9}, {1, -1.6}, {1, 1.55}, {0.55, 1.8}}, Red, 10);
+    mesh.Lathe({0, 0, 0}, {{1.03, -0.55}, {1.03, 0.55}}, White, 10);
     for (const float z : {-0.9f, 0.7f})
         mesh.Lathe({0, z, 0}, {{1.03, 0}, {1.03, 0.2}}, Yellow, 10);
 }
