@@ -1,5 +1,6 @@
 #include "content/airports/plan/AirportPlan.h"
 
+#include "content/airports/plan/Paths.h"
 #include "platform/base/Json.h"
 
 #include <gmock/gmock.h>
@@ -23,27 +24,27 @@ TEST(AirportPlanTest, TheSmallestAndTheLargestLayoutsAreUsable)
     {
         for (const float offset : {-60.0f, 0.0f, 40.0f})
         {
-            EXPECT_NO_THROW(AirportPlan::From({.gates = 1,
-                                               .firstStandOffset = offset,
-                                               .tankers = 1,
-                                               .baggageCarts = 1,
-                                               .checkInDesks = 1,
-                                               .securityLanes = 1,
-                                               .shops = 1,
-                                               .queuePlaces = 3,
-                                               .transport = transport,
-                                               .spots = 1}));
-            EXPECT_NO_THROW(AirportPlan::From({.gates = 8,
-                                               .standSpacing = 40,
-                                               .firstStandOffset = offset,
-                                               .tankers = 6,
-                                               .baggageCarts = 6,
-                                               .checkInDesks = 10,
-                                               .securityLanes = 10,
-                                               .shops = 4,
-                                               .queuePlaces = 12,
-                                               .transport = transport,
-                                               .spots = 6}));
+            EXPECT_NO_THROW(BakeFloor(AirportPlan::From({.gates = 1,
+                                                         .firstStandOffset = offset,
+                                                         .tankers = 1,
+                                                         .baggageCarts = 1,
+                                                         .checkInDesks = 1,
+                                                         .securityLanes = 1,
+                                                         .shops = 1,
+                                                         .queuePlaces = 3,
+                                                         .transport = transport,
+                                                         .spots = 1})));
+            EXPECT_NO_THROW(BakeFloor(AirportPlan::From({.gates = 8,
+                                                         .standSpacing = 40,
+                                                         .firstStandOffset = offset,
+                                                         .tankers = 6,
+                                                         .baggageCarts = 6,
+                                                         .checkInDesks = 10,
+                                                         .securityLanes = 10,
+                                                         .shops = 4,
+                                                         .queuePlaces = 12,
+                                                         .transport = transport,
+                                                         .spots = 6})));
         }
     }
 }
@@ -58,12 +59,21 @@ TEST(AirportPlanTest, AFaultyPlanSaysWhatIsWrongAndWhere)
         {[](AirportPlan& plan) { plan.obstacles.push_back(plan.terminal.dutyFree.entrance); },
          "the entrance of duty free"},
         {[](AirportPlan& plan) { plan.buildingSites[0] = plan.airside.yard; }, "runs through a building"},
+        {[](AirportPlan& plan) {
+             plan.obstacles.push_back(Area::Under(plan.terminal.exitDoor, {5, 1}));
+         },
+         "is cut off from the forecourt"},
     };
     for (const auto& [spoil, message] : faults)
     {
         AirportPlan plan = Regional();
         spoil(plan);
-        EXPECT_THAT([&] { plan.Check(); }, ThrowsMessage<PlanError>(AllOf(HasSubstr("regional"), HasSubstr(message))));
+        EXPECT_THAT(
+            [&] {
+                plan.Check();
+                BakeFloor(plan);
+            },
+            ThrowsMessage<PlanError>(AllOf(HasSubstr("regional"), HasSubstr(message))));
     }
 }
 

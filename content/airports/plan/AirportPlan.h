@@ -215,6 +215,13 @@ struct CameraPlan
     float minSize = 0, maxSize = 0;
 };
 
+// A point, and what to call it in a message.
+struct Place
+{
+    Vec3 point;
+    std::string name;
+};
+
 class PlanError : public FatalError
 {
 public:
@@ -239,9 +246,12 @@ struct AirportPlan
     // Throws PlanError when the result does not pass `Check`.
     static AirportPlan From(const AirportLayout& layout);
 
-    // Throws PlanError, naming the airport and the part, on routes that don't meet, a place for passengers that is off
-    // the floor, or a road that runs through a building.
+    // Throws PlanError on routes that don't meet, a road through a building or a blocked entrance.
     void Check() const;
+    // Every point that passengers start from or are sent to.
+    std::vector<Place> PassengerPlaces() const;
+    // Throws a PlanError that names the airport.
+    [[noreturn]] void Reject(std::string_view problem) const;
 };
 
 } // namespace Nimbo::Content

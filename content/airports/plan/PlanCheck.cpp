@@ -7,129 +7,112 @@
 namespace Nimbo::Content {
 namespace {
 
-// How far a figure's middle keeps from walls and edges.
-constexpr float kFigureRadius = 0.3f;
 constexpr float kVehicleHalfWidth = 1.2f;
 
-class PlanChecker
+std::vector<std::pair<const HallPlan*, std::string_view>> Halls(const AirportPlan& plan)
 {
-public:
-    explicit PlanChecker(const AirportPlan& plan)
-        : _plan(plan), _buildings{plan.terminal.departures, plan.terminal.pier, plan.terminal.arrivals,
-                                  Area::Under(plan.airside.tower, {7, 7})}
-    {
-        _buildings.insert(_buildings.end(), plan.buildingSites.begin(), plan.buildingSites.end());
-    }
+    const TerminalPlan& terminal = plan.terminal;
+    std::vector<std::pair<const HallPlan*, std::string_view>> halls{
+        {&plan.forecourt.hall, "the forecourt"},  {&terminal.checkIn, "check-in"},  {&terminal.security, "security"},
+        {&terminal.dutyFree, "duty free"},        {&terminal.boarding, "boarding"}, {&terminal.exit, "the exit"},
+        {&terminal.baggageClaim, "baggage claim"}};
+    for (const ShopPlan& shop : terminal.shops)
+        halls.emplace_back(&shop.hall, "a shop");
+    return halls;
+}
 
-    void CheckAirside() const
+// Every sequence of routes that something drives in one go.
+std::vector<std::vector<const Route*>> Chains(const AirportPlan& plan)
+{
+    const AirsidePlan& airside = plan.airside;
+    std::vector<std::vector<const Route*>> chains{{&plan.forecourt.shuttleLap}};
+    for (const GatePlan& gate : airside.gates)
     {
-        const AirsidePlan& airside = _plan.airside;
-        for (const GatePlan& gate : airside.gates)
+        chains.push_back({&gate.landing, &gate.taxiIn, &gate.entry});
+        chains.push_back({&gate.pushback, &gate.taxiOut, &airside.takeOff});
+        for (const BayPlan& bay : airside.fuelStation.bays)
         {
-            Drivable({&gate.landing, &gate.taxiIn, &gate.entry});
-            Drivable({&gate.pushback, &gate.taxiOut, &airside.takeOff});
-            for (const BayPlan& bay : airside.fuelStation.bays)
-            {
-                Drivable({&bay.exit, &gate.roadIn, &gate.tankerEntry});
-                Drivable({&gate.tankerExit, &gate.roadOut, &bay.entry});
-            }
-            for (const BayPlan& bay : airside.baggageSorting.bays)
-            {
-                Drivable({&bay.exit, &gate.roadIn, &gate.cartEntry});
-                Drivable({&gate.cartExit, &gate.roadOut, &bay.entry});
-            }
-            for (const Walkway* way : {&gate.onFoot, &gate.byStairs, &gate.byJetBridge})
-                OnFloor(way->unboarding.end(), fmt::format("the end of the {}", way->unboarding.name));
+            chains.push_back({&bay.exit, &gate.roadIn, &gate.tankerEntry});
+            chains.push_back({&gate.tankerExit, &gate.roadOut, &bay.entry});
+        }
+        for (const BayPlan& bay : airside.baggageSorting.bays)
+        {
+            chains.push_back({&bay.exit, &gate.roadIn, &gate.cartEntry});
+            chains.push_back({&gate.cartExit, &gate.roadOut, &bay.entry});
         }
     }
-
-    void CheckForecourt() const
+    if (plan.layout.transport == Transport::Bus)
     {
-        const ForecourtPlan& forecourt = _plan.forecourt;
-        Walkable(forecourt.hall, "the forecourt");
-        OnFloor(forecourt.exitPoint, "the shuttle's stop");
-        Drivable({&forecourt.shuttleLap});
-        for (const SpotPlan& spot : forecourt.spots)
+        for (const SpotPlan& spot : plan.forecourt.spots)
         {
-            OnFloor(spot.exitPoint, fmt::format("the exit point of the {}", spot.arrival.name));
-            if (_plan.layout.transport == Transport::Bus)
-            {
-                Drivable({&forecourt.street, &spot.arrival});
-                Drivable({&spot.leave, &forecourt.street});
-            }
+            chains.push_back({&plan.forecourt.street, &spot.arrival});
+            chains.push_back({&spot.leave, &plan.forecourt.street});
         }
     }
+    return chains;
+}
 
-    void CheckTerminal() const
+void CheckClearOfBuildings(const AirportPlan& plan, const Route& route)
+{
+    std::vector<Area> buildings{plan.terminal.departures, plan.terminal.pier, plan.terminal.arrivals,
+                                Area::Under(plan.airside.tower, {7, 7})};
+    buildings.insert(buildings.end(), plan.buildingSites.begin(), plan.buildingSites.end());
+    for (const Vec3 point : route.points)
     {
-        const TerminalPlan& terminal = _plan.terminal;
-        Walkable(terminal.checkIn, "check-in");
-        Walkable(terminal.security, "security");
-        Walkable(terminal.dutyFree, "duty free");
-        for (const ShopPlan& shop : terminal.shops)
-            Walkable(shop.hall, "a shop");
-        Walkable(terminal.boarding, "boarding");
-        Walkable(terminal.baggageClaim, "baggage claim");
-        Walkable(terminal.exit, "the exit");
+        const auto hit = [point](const Area& area) { return area.Grown(kVehicleHalfWidth).Contains(point); };
+        if (std::ranges::any_of(buildings, hit))
+            plan.Reject(
+                fmt::format("the {} runs through a building at ({:.1f}, {:.1f})", route.name, point.x, point.z));
     }
+}
 
-private:
-    [[noreturn]] void Fail(std::string_view problem) const
+} // namespace
+
+std::vector<Place> AirportPlan::PassengerPlaces() const
+{
+    std::vector<Place> places{{forecourt.exitPoint, "the shuttle's stop"}};
+    for (const SpotPlan& spot : forecourt.spots)
+        places.push_back({spot.exitPoint, "the exit point of the " + spot.arrival.name});
+    for (const GatePlan& gate : airside.gates)
+        places.push_back({gate.onFoot.unboarding.end(), "the end of the " + gate.onFoot.unboarding.name});
+    for (const auto& [hall, name] : Halls(*this))
     {
-        throw PlanError(fmt::format("The plan of airport \"{}\" is unusable: {}.", _plan.layout.name, problem));
+        places.push_back({hall->entrance.center(), fmt::format("the entrance of {}", name)});
+        for (const DeskPlan& desk : hall->desks)
+        {
+            for (const Vec3 point : desk.queue)
+                places.push_back({point, fmt::format("a queue place of {}", name)});
+        }
     }
+    return places;
+}
 
-    void Drivable(std::initializer_list<const Route*> chain) const
+void AirportPlan::Check() const
+{
+    for (const std::vector<const Route*>& chain : Chains(*this))
     {
         const Route* previous = nullptr;
         for (const Route* route : chain)
         {
             if (route->points.size() < 2)
-                Fail(fmt::format("the {} has fewer than two waypoints", route->name));
-            if (previous && !previous->Junction(*route))
-                Fail(fmt::format("the {} does not meet the {}", previous->name, route->name));
-            for (const Vec3 point : route->points)
-            {
-                const auto hit = [point](const Area& area) { return area.Grown(kVehicleHalfWidth).Contains(point); };
-                if (std::ranges::any_of(_buildings, hit))
-                    Fail(fmt::format("the {} runs through a building at ({:.1f}, {:.1f})", route->name, point.x,
-                                     point.z));
-            }
+                Reject(fmt::format("the {} has fewer than two waypoints", route->name));
+            if (previous != nullptr && !previous->Junction(*route))
+                Reject(fmt::format("the {} does not meet the {}", previous->name, route->name));
+            CheckClearOfBuildings(*this, *route);
             previous = route;
         }
     }
-
-    void OnFloor(Vec3 point, std::string_view what) const
+    for (const auto& [hall, name] : Halls(*this))
     {
-        const auto carries = [point](const Area& floor) { return floor.Contains(point); };
-        const auto blocks = [point](const Area& obstacle) { return obstacle.Grown(kFigureRadius).Contains(point); };
-        if (std::ranges::none_of(_plan.walkableFloors, carries) || std::ranges::any_of(_plan.obstacles, blocks))
-            Fail(fmt::format("{} at ({:.1f}, {:.1f}) is off the walkable floor", what, point.x, point.z));
+        const Area& entrance = hall->entrance;
+        if (std::ranges::any_of(obstacles, [&entrance](const Area& obstacle) { return obstacle.Overlaps(entrance); }))
+            Reject(fmt::format("something stands in the entrance of {}", name));
     }
+}
 
-    void Walkable(const HallPlan& hall, std::string_view name) const
-    {
-        OnFloor(hall.entrance.center(), fmt::format("the entrance of {}", name));
-        const auto intrudes = [&hall](const Area& obstacle) { return obstacle.Overlaps(hall.entrance); };
-        if (std::ranges::any_of(_plan.obstacles, intrudes))
-            Fail(fmt::format("something stands in the entrance of {}", name));
-        for (const DeskPlan& desk : hall.desks)
-            for (const Vec3 place : desk.queue)
-                OnFloor(place, fmt::format("a queue place of {}", name));
-    }
-
-    const AirportPlan& _plan;
-    std::vector<Area> _buildings;
-};
-
-} // namespace
-
-void AirportPlan::Check() const
+void AirportPlan::Reject(std::string_view problem) const
 {
-    const PlanChecker checker(*this);
-    checker.CheckAirside();
-    checker.CheckForecourt();
-    checker.CheckTerminal();
+    throw PlanError(fmt::format("The plan of airport \"{}\" is unusable: {}.", layout.name, problem));
 }
 
 } // namespace Nimbo::Content

@@ -7,8 +7,6 @@
 namespace Nimbo::Content {
 namespace {
 
-constexpr float kLaneWidth = 3.6f;
-
 void Pave(Diorama& diorama, const Area& area, const SitePalette& palette)
 {
     diorama.Fill(area, Layer::Floor, palette.paving);
@@ -36,7 +34,7 @@ void DrawTunnelHill(Diorama& diorama, const Pose& mouth, const AirportLayout& la
     const Vec3 summit{0, 0, -15};
     {
         const auto frame = mesh.At(mouth.position, mouth.yaw);
-        DrawPortal(mesh, 2 * kLaneWidth + 0.4f, 9);
+        DrawPortal(mesh, 2 * kStreetLaneWidth + 0.4f, 9);
         mesh.Lathe(summit + Vec3{0, -0.2f, 0}, {{15, 0}, {12, 4}, {8, 6.8f}, {4.5f, 7.8f}},
                    Palette::Shade(layout.palette.grass, 0.95f), 11);
     }
@@ -50,13 +48,13 @@ void DrawBusStation(Diorama& diorama, const AirportPlan& plan)
     const ForecourtPlan& forecourt = plan.forecourt;
     const SitePalette& palette = plan.layout.palette;
     // Buses use the north lane of two.
-    const Vec3 toMiddle{0, 0, -kLaneWidth / 2};
+    const Vec3 toMiddle{0, 0, -kStreetLaneWidth / 2};
     const Vec3 east = forecourt.street.start() + toMiddle, west = forecourt.street.end() + toMiddle;
-    diorama.Road({west, east}, 2 * kLaneWidth, palette);
+    diorama.Road({west, east}, 2 * kStreetLaneWidth, palette);
     diorama.Dashes(west, east, 2, 0.2f, Palette::White);
     for (const Pose& mouth : forecourt.tunnels)
         DrawTunnelHill(diorama, {mouth.position + toMiddle, mouth.yaw}, plan.layout);
-    const Vec3 verge{0, 0, -kLaneWidth - 1.4f};
+    const Vec3 verge{0, 0, -kStreetLaneWidth - 1.4f};
     diorama.PutRow(StreetLamp(), west + verge + Vec3{14, 0, 0}, east + verge - Vec3{14, 0, 0}, 16);
 
     const Area& plaza = forecourt.hall.floor;
@@ -66,7 +64,7 @@ void DrawBusStation(Diorama& diorama, const AirportPlan& plan)
     int number = 0;
     for (const SpotPlan& spot : forecourt.spots)
     {
-        diorama.Stroke(spot.arrival.points, Layer::Asphalt, kLaneWidth, palette.asphalt);
+        diorama.Stroke(spot.arrival.points, Layer::Asphalt, kStreetLaneWidth, palette.asphalt);
         diorama.Outline(Area::Under(spot.stop, {2.9f, 8}), 0.15f, Palette::Yellow);
         diorama.Number(spot.stop, 1.8f, ++number, Palette::Yellow);
         diorama.Put(BusShelter(palette.accent),
@@ -101,6 +99,9 @@ void DrawRailwayStation(Diorama& diorama, const AirportPlan& plan)
                      Palette::Yellow);
         diorama.Put(PlatformCanopy(9, palette.accent), {{platform.center().x, 0, platform.south + 5}, Facing::East});
     }
+
+    const Vec3 lapEast{forecourt.carPark.east + 3, 0, forecourt.carPark.center().z};
+    diorama.Stroke({lapEast, lapEast + Vec3{5, 0, 0}}, Layer::Asphalt, 5, palette.asphalt);
 
     // The lines run on under a park.
     const Area deck{plaza.west, plaza.east, mouthZ - 27, mouthZ};

@@ -10,6 +10,19 @@
 namespace Nimbo::Content {
 namespace {
 
+// Hides what will stand on a building site.
+class Hoarding final : public Component
+{
+public:
+    explicit Hoarding(SceneObject& landmark) : _landmark(landmark) {}
+
+private:
+    void OnEnable() override { _landmark.SetActive(false); }
+    void OnDisable() override { _landmark.SetActive(true); }
+
+    SceneObject& _landmark;
+};
+
 void DrawGarden(Diorama& diorama, const Area& plot, const AirportLayout& layout)
 {
     const Vec3 middle = plot.center();
@@ -66,10 +79,10 @@ void DrawHangar(Diorama& diorama, const Area& plot, const AirportLayout& layout)
 
 } // namespace
 
-std::vector<Landmark> BuildLandmarks(SceneObject& parent, const AirportPlan& plan)
+std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan& plan)
 {
     const std::array drawers{&DrawGarden, &DrawHotel, &DrawCargoDepot, &DrawHangar};
-    std::vector<Landmark> landmarks;
+    std::vector<SceneObject*> sites;
     for (unsigned index = 0; index < drawers.size(); ++index)
     {
         const Area& plot = plan.buildingSites.at(index);
@@ -79,11 +92,14 @@ std::vector<Landmark> BuildLandmarks(SceneObject& parent, const AirportPlan& pla
         diorama.Finish();
 
         SceneObject& site = AddPart(parent, "Building site", BuildingSite(plot.size(), index), plot.center());
-        MarkStatic(site);
         site.SetActive(false);
-        landmarks.push_back({finished, site});
+        site.Add<Hoarding>(finished);
+        if (index % 2 == 1)
+            MoveTo(BuildCrane(site).root, {{plot.west + 2.5f, 0, plot.north - 2.5f}, Facing::East + 35});
+        MarkStatic(site);
+        sites.push_back(&site);
     }
-    return landmarks;
+    return sites;
 }
 
 } // namespace Nimbo::Content

@@ -18,11 +18,17 @@ MeshPtr LocalTree(const AirportLayout& layout)
     return layout.landscape == Landscape::Coast ? PalmTree() : LeafyTree(layout.palette.foliage);
 }
 
+std::vector<SceneObject*> Scenery::UnfinishedAt(int prestige) const
+{
+    return {buildingSites.begin() + std::clamp(prestige - 1, 0, static_cast<int>(buildingSites.size())),
+            buildingSites.end()};
+}
+
 Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
 {
     SceneObject& root = parent.AddChild("Scenery");
     Diorama diorama(root);
-    DrawLandscape(diorama, plan);
+    AddPassingTraffic(root, plan, DrawLandscape(diorama, plan));
     DrawAirside(diorama, plan);
     DrawTerminal(diorama, plan);
     DrawForecourt(diorama, plan);
@@ -30,8 +36,9 @@ Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
 
     const Color accent = plan.layout.palette.accent;
     const float shaftHeight = 2 * static_cast<float>(plan.layout.gates);
-    Scenery scenery{
-        .root = root, .tower = BuildControlTower(root, accent, shaftHeight), .landmarks = BuildLandmarks(root, plan)};
+    Scenery scenery{.root = root,
+                    .tower = BuildControlTower(root, accent, shaftHeight),
+                    .buildingSites = BuildLandmarks(root, plan)};
     MoveTo(scenery.tower.root, plan.airside.tower);
 
     const Area& runway = plan.airside.runway;

@@ -12,23 +12,21 @@ namespace Nimbo::Content {
 
 class Diorama;
 
-// A plot that is a building site until a prestige finishes it.
-struct Landmark
-{
-    SceneObject& finished;
-    // Inactive at first.
-    SceneObject& site;
-};
+constexpr float kStreetLaneWidth = 3.6f;
 
 struct Scenery
 {
     SceneObject& root;
     TurningModel tower;
-    // Antennas and cranes' jibs, to be turned about their own Y.
+    // Antennas, to be turned about their own Y.
     std::vector<SceneObject*> turningParts;
     // The entrances, then the exit.
     std::vector<SlidingDoorModel> doors;
-    std::vector<Landmark> landmarks;
+    // Each is inactive at first, and hides the landmark on its plot for as long as it is active.
+    std::vector<SceneObject*> buildingSites;
+
+    // One site fewer is left with each prestige level from 1, and none at 5.
+    std::vector<SceneObject*> UnfinishedAt(int prestige) const;
 };
 
 Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan);
@@ -37,8 +35,11 @@ Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan);
 void DrawAirside(Diorama& diorama, const AirportPlan& plan);
 void DrawTerminal(Diorama& diorama, const AirportPlan& plan);
 void DrawForecourt(Diorama& diorama, const AirportPlan& plan);
-void DrawLandscape(Diorama& diorama, const AirportPlan& plan);
-std::vector<Landmark> BuildLandmarks(SceneObject& parent, const AirportPlan& plan);
+// Returns the city blocks near the airport that have streets all round.
+std::vector<Area> DrawLandscape(Diorama& diorama, const AirportPlan& plan);
+void AddPassingTraffic(SceneObject& parent, const AirportPlan& plan, const std::vector<Area>& cityBlocks);
+// Returns their building sites.
+std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan& plan);
 
 // Puts an object where the pose says.
 SceneObject& MoveTo(SceneObject& object, const Pose& pose);

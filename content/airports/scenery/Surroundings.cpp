@@ -85,7 +85,7 @@ public:
         }
     }
 
-    void Draw()
+    std::vector<Area> Draw()
     {
         _diorama.Fill(_world.Grown(kHorizon), Layer::Grass, _palette.grass);
         const Area& runway = _plan.airside.runway;
@@ -113,6 +113,7 @@ public:
             }
         }
         PlantLeftovers();
+        return _busyBlocks;
     }
 
 private:
@@ -242,7 +243,9 @@ private:
         const Area block = plot.Grown(-2.2f);
         _diorama.Fill(plot.Grown(0.3f), Layer::Meadow, _palette.asphalt);
         _diorama.Fill(block, Layer::Field, _palette.paving, 1.5f);
-        if (plot.size().x == kPlotSize && plot.size().y == kPlotSize)
+        if (plot.Overlaps(_plan.terminal.departures.Grown(70)))
+            _busyBlocks.push_back(plot);
+        if (std::min(plot.size().x, plot.size().y) > kPlotSize - 1)
         {
             _diorama.Dashes({block.west, 0, plot.south}, {block.east, 0, plot.south}, 1.8f, 0.18f, Palette::White);
             _diorama.Dashes({plot.west, 0, block.south}, {plot.west, 0, block.north}, 1.8f, 0.18f, Palette::White);
@@ -334,15 +337,15 @@ private:
     const SitePalette& _palette;
     RandomSource _random;
     const Area _world;
-    std::vector<Area> _taken;
+    std::vector<Area> _taken, _busyBlocks;
     std::vector<MeshPtr> _trees, _houses, _blocks;
 };
 
 } // namespace
 
-void DrawLandscape(Diorama& diorama, const AirportPlan& plan)
+std::vector<Area> DrawLandscape(Diorama& diorama, const AirportPlan& plan)
 {
-    Landscaper(diorama, plan).Draw();
+    return Landscaper(diorama, plan).Draw();
 }
 
 } // namespace Nimbo::Content
