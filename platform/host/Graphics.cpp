@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
+#include "platform/widgets/CanvasRenderer.h"
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
@@ -18,7 +19,7 @@ std::unique_ptr<Renderer> MakeRenderer()
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 64 << 20);
 #endif
-    return std::make_unique<Renderer>(nullptr);
+    return std::make_unique<Renderer>(std::make_unique<CanvasRenderer>());
 }
 
 } // namespace

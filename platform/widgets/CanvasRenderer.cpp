@@ -1,0 +1,85 @@
+#include "platform/widgets/CanvasRenderer.h"
+
+#include "platform/render/Screen.h"
+#include "platform/scene/Runtime.h"
+#include "platform/widgets/Graphic.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Nimbo {
+namespace {
+
+// In canvas units: how far a shadow or overflowing text may reach beyond its element.
+constexpr float kOverhang = 160;
+
+bool IsVisible(const Canvas::Item& item)
+{
+    const Rect& clip = item.placement.clip;
+    const Rect bounds = item.placement.ToScreen(Insets::All(-kOverhang).Shrink(item.rect));
+    return item.placement.alpha > 0 &&
+           glm::all(glm::lessThan(glm::max(bounds.min, clip.min), glm::min(bounds.max, clip.max)));
+}
+
+} // namespace
+
+CanvasRenderer::CanvasRenderer()
+{
+    using enum GlAttribute::Type;
+    _vertexArray.SetAttributes(_vertices, sizeof(CanvasVertex),
+                               {{0, 4, Float, offsetof(CanvasVertex, position)},
+                                {1, 4, Float, offsetof(CanvasVertex, color)},
+                                {2, 4, Float, offsetof(CanvasVertex, shape)}});
+    _vertexArray.SetIndices(_indices);
+}
+
+void CanvasRenderer::Draw(const OverlayFrame& frame)
+{
+    CollectItems(frame);
+    PaintItems();
+    if (_atlas.isFull())
+    {
+        _atlas.Clear();
+        PaintItems();
+    }
+    for (const auto& [x, y, bitmap] : _atlas.TakeUploads())
+        _texture.Write({x, y}, {bitmap.width, bitmap.height}, std::as_bytes(std::span(bitmap.pixels)));
+    if (_painter.indices().empty())
+        return;
+
+    _vertices.Upload(std::as_bytes(_painter.vertices()));
+    _indices.Upload(std::as_bytes(_painter.indices()));
+    _shader.Use();
+    _shader.Set("screenSize", Vec2(Runtime::Service<Screen>().size()));
+    _texture.Bind();
+    _vertexArray.Bind();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_painter.indices().size()), GL_UNSIGNED_INT, nullptr);
+    frame.stats.CountDraw(_painter.indices().size() / 3);
+}
+
+// Canvases are laid out for the screen, so a capture of chosen cameras, which has a shape of its own, shows none.
+void CanvasRenderer::CollectItems(const OverlayFrame& frame)
+{
+    _items.clear();
+    if (!frame.wholeScreen)
+        return;
+    for (const Handle<Canvas>& canvas : Runtime::Service<CanvasList>().backToFront())
+        canvas->CollectItems(_items);
+    std::erase_if(_items, std::not_fn(IsVisible));
+}
+
+void CanvasRenderer::PaintItems()
+{
+    _painter.Clear();
+    for (const Canvas::Item& item : _items)
+    {
+        _painter.SetPlacement(item.placement);
+        _painter.SetSaturation(item.graphic->saturation());
+        item.graphic->Paint(_painter, item.rect);
+    }
+}
+
+} // namespace Nimbo
