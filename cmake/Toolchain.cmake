@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fie
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library's own string and vector code once it is inlined.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    # It also mistakes a guard that unlinks itself in its destructor, as in Event::Raise, for a dangling pointer.
+    add_compile_options(-Wno-dangling-pointer)
 endif()
 
 # Prices and rates depend on exact rounding.
