@@ -1,4 +1,4 @@
-// Packs every glyph and picture of the interface into one texture, so that the interface is one draw call.
+// Packs every glyph and picture of the interface into one texture, so that none of them breaks a batch.
 #pragma once
 
 #include "platform/base/Math.h"

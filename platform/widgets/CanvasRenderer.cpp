@@ -50,14 +50,20 @@ void CanvasRenderer::Draw(const OverlayFrame& frame)
 
     _vertices.Upload(std::as_bytes(_painter.vertices()));
     _indices.Upload(std::as_bytes(_painter.indices()));
-    _shader.Use();
-    _shader.Set("screenSize", Vec2(Runtime::Service<Screen>().size()));
     _texture.Bind();
     _vertexArray.Bind();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_painter.indices().size()), GL_UNSIGNED_INT, nullptr);
-    frame.stats.CountDraw(_painter.indices().size() / 3);
+    for (const Painter::Batch& batch : _painter.batches())
+    {
+        const GlShader& shader = batch.boxesOnly ? _boxShader : _shader;
+        shader.Use();
+        shader.Set("screenSize", Vec2(Runtime::Service<Screen>().size()));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the buffer as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, offset);
+        frame.stats.CountDraw(batch.indexCount / 3);
+    }
 }
 
 // Canvases are laid out for the screen, so a capture of chosen cameras, which has a shape of its own, shows none.

@@ -1,4 +1,4 @@
-// Draws every canvas over the picture of the world, in one draw call.
+// Draws every canvas over the picture of the world, in a handful of draw calls.
 #pragma once
 
 #include "platform/render/Overlay.h"
@@ -24,6 +24,7 @@ private:
     std::vector<Canvas::Item> _items;
 
     GlShader _shader{"canvas", "canvas"};
+    GlShader _boxShader{"canvas", "canvas", std::array<std::string_view, 1>{"BOXES_ONLY"}};
     GlTexture _texture{glm::ivec2(Atlas::kSize), GlTexture::Format::Rgba};
     GlBuffer _vertices{GlBuffer::Kind::Vertices};
     GlBuffer _indices{GlBuffer::Kind::Indices};

@@ -12,6 +12,7 @@ constexpr float kNoRing = 1e5f;
 // How far inside its bounds a rounded corner reaches along the diagonal, for a radius of 1.
 constexpr float kCornerInset = 0.3f;
 constexpr float kSmallestHolePixels = 24;
+constexpr float kLargeBoxPixels = 30000;
 
 CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
 {
@@ -24,6 +25,7 @@ void Painter::Clear()
 {
     _vertices.clear();
     _indices.clear();
+    _batches.clear();
 }
 
 void Painter::SetPlacement(const ScreenPlacement& placement)
@@ -185,10 +187,25 @@ void Painter::Emit(const Quad& quad)
         ClipPolygon({_placement.clip.max, {0, -1}});
     }
 
+    if (_polygon.empty())
+        return;
+
+    Batch& batch = BatchFor(quad);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
     for (std::uint32_t i = 2; i < _polygon.size(); ++i)
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    batch.indexCount = _indices.size() - batch.firstIndex;
+}
+
+Painter::Batch& Painter::BatchFor(const Quad& quad)
+{
+    const Vec2 pixels = (quad.max - quad.min) * _pixelsPerUnit;
+    const bool afterBoxes = !_batches.empty() && _batches.back().boxesOnly;
+    const bool boxesOnly = quad.shape.z >= 0 && (afterBoxes || pixels.x * pixels.y >= kLargeBoxPixels);
+    if (_batches.empty() || boxesOnly != afterBoxes)
+        _batches.push_back({boxesOnly, _indices.size()});
+    return _batches.back();
 }
 
 void Painter::ClipPolygon(const Cut& cut)

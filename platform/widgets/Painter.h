@@ -41,11 +41,21 @@ public:
         float blur = 0;
     };
 
+    // Consecutive triangles for one shader. A software rasteriser pays for a texture fetch in every pixel of a shader
+    // that has one, so large boxes are worth a draw call without.
+    struct Batch
+    {
+        bool boxesOnly = false;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
     explicit Painter(Atlas& atlas) : _atlas(atlas) {}
 
     void Clear();
     std::span<const CanvasVertex> vertices() const { return _vertices; }
     std::span<const std::uint32_t> indices() const { return _indices; }
+    std::span<const Batch> batches() const { return _batches; }
 
     // Everything below is in the plane of this placement. It also drops the cuts.
     void SetPlacement(const ScreenPlacement& placement);
@@ -88,6 +98,7 @@ private:
     void EmitAround(const Quad& quad, Vec2 holeMin, Vec2 holeMax);
     void EmitPart(const Quad& quad, Vec2 min, Vec2 max);
     void Emit(const Quad& quad);
+    Batch& BatchFor(const Quad& quad);
     void ClipPolygon(const Cut& cut);
 
     Atlas& _atlas;
@@ -99,6 +110,7 @@ private:
     std::vector<CanvasVertex> _clipped;
     std::vector<CanvasVertex> _vertices;
     std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
 };
 
 } // namespace Nimbo
