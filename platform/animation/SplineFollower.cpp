@@ -46,7 +46,7 @@ void SplineFollower::Begin(int fromWaypoint)
 {
     _moving = true;
     ++_moveCount;
-    _nextWaypoint = fromWaypoint;
+    _lastWaypoint = _nextWaypoint = fromWaypoint;
     _startDistance = path()->DistanceOf(fromWaypoint);
     _length = CoveredAt(_step > 0 ? path()->GetWaypointCount() - 1 : 0);
     _progress = 0;
@@ -97,7 +97,8 @@ std::optional<float> SplineFollower::Advance(float seconds)
     {
         const float reached = CoveredAt(_nextWaypoint);
         Place(reached);
-        onWaypointChange.Raise(std::exchange(_nextWaypoint, _nextWaypoint + _step));
+        _lastWaypoint = std::exchange(_nextWaypoint, _nextWaypoint + _step);
+        onWaypointChange.Raise(_lastWaypoint);
         if (move != _moveCount)
             return secondsLeftAt(reached);
     }

@@ -44,6 +44,8 @@ public:
     void Pause(float seconds) { _pauseLeft = seconds; }
     // From the start of a move until it ends or is stopped, pauses included.
     bool isMoving() const { return _moving; }
+    // The waypoint that this move passed last, or at which it began.
+    int lastWaypoint() const { return _lastWaypoint; }
 
     // The speed at which every move starts. Setting it also changes the move under way.
     float speed() const { return _settings.speed; }
@@ -71,6 +73,7 @@ private:
     unsigned _moveCount = 0;
 
     int _step = 1;
+    int _lastWaypoint = 0;
     int _nextWaypoint = 0;
     float _startDistance = 0;
     float _length = 0;

@@ -16,6 +16,7 @@ constexpr float kDegreesPerMetre = 360;
 constexpr float kMetresBetweenLooks = 0.15f;
 constexpr float kMetresToChangeCourse = 0.3f;
 constexpr float kMaxDrift = 0.6f;
+constexpr float kMinForwardPart = 0.25f;
 constexpr float kReturnPerMetre = 0.35f;
 constexpr float kMaxSidestep = 1;
 
@@ -167,7 +168,7 @@ void NavMeshAgent::Sidestep(float stride)
         const Vec3 preferred = _heading - _sidestep * kReturnPerMetre;
         const Vec3 free = Runtime::Service<Crowd>().FindFreeCourse(*this, Normalized(_heading + _drift), preferred);
         // Only the sideways part is taken: the pace along the path is fixed.
-        const float sideways = glm::dot(free, right) / std::max(glm::dot(free, _heading), 0.5f);
+        const float sideways = glm::dot(free, right) / std::max(glm::dot(free, _heading), kMinForwardPart);
         const Vec3 lag = _heading * glm::dot(_sidestep, _heading);
         _wantedDrift = right * std::clamp(sideways, -kMaxDrift, kMaxDrift) - lag * kReturnPerMetre;
     }

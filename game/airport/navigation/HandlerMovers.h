@@ -1,0 +1,55 @@
+// The movers of the service vehicles and the boarding means, which take their speeds and routes from the simulation.
+#pragma once
+
+#include "engine/Prelude.h"
+#include "game/airport/navigation/SplineMovementController.h"
+
+namespace Nimbo {
+
+class AircraftStand;
+class BoardingHandlerController;
+class PropertyHandlerController;
+class TrailerMovement;
+
+class HandlerSplineController final : public SplineMovementController
+{
+public:
+    explicit HandlerSplineController(const BoardingHandlerController& handler) : _handler(handler) {}
+
+    void SetPath(const PathPtr& path);
+
+private:
+    const BoardingHandlerController& _handler;
+};
+
+class PropertyHandlerMovementController : public SplineMovementController
+{
+public:
+    explicit PropertyHandlerMovementController(const PropertyHandlerController& handler,
+                                               MoverSettings settings = {.mergeMultiplePaths = true})
+        : SplineMovementController(settings), _handler(handler)
+    {}
+
+    // Handlers of the vehicle's events.
+    void MoveToAircraftStand(const PropertyHandler& vehicle, const AircraftStand& stand);
+    void MoveToFacility(const PropertyHandler& vehicle, const AircraftStand& stand);
+
+private:
+    const PropertyHandlerController& _handler;
+};
+
+// A vehicle that tows.
+class TrailerHandlerAgent final : public PropertyHandlerMovementController
+{
+public:
+    using PropertyHandlerMovementController::PropertyHandlerMovementController;
+
+    void AddTrailer(TrailerMovement& trailer) { _trailers.push_back(&trailer); }
+
+private:
+    void OnSpeedChanged(float speed) override;
+
+    std::vector<TrailerMovement*> _trailers;
+};
+
+} // namespace Nimbo

@@ -1,0 +1,183 @@
+#include "game/airport/navigation/SplineMovementController.h"
+
+#include "engine/core/Engine.h"
+#include "game/airport/navigation/WaypointTrafficController.h"
+#include "game/core/DependencyResolver.h"
+#include "platform/animation/SplineFollower.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Nimbo {
+namespace {
+
+constexpr float kCompletionSpeedFactor = 20;
+
+} // namespace
+
+void SplineMovementController::OnWake()
+{
+    _pathController = object().Get<SplineFollower>();
+    if (_pathController == nullptr)
+    {
+        Log::Error("No spline follower component in: {}", TypeName(*this));
+        return;
+    }
+    _pathController->onWaypointChange.Add(*this, &SplineMovementController::OnWaypointChange);
+    _pathController->onMoveEnd.Add(*this, &SplineMovementController::OnMoveEnd);
+    _trafficController = DependencyResolver::Find<WaypointTrafficController>();
+}
+
+void SplineMovementController::OnEnable()
+{
+    Engine::onTimeScaleChanged().Add(*this, &SplineMovementController::OnTimeScaleChanged);
+}
+
+void SplineMovementController::OnDisable()
+{
+    Engine::onTimeScaleChanged().Remove(*this, &SplineMovementController::OnTimeScaleChanged);
+    Stop();
+}
+
+void SplineMovementController::SetSpeed(float speed)
+{
+    _speed = speed;
+    if (_pathController != nullptr)
+        _pathController->SetSpeed(Engine::timeScale() * speed);
+    OnSpeedChanged(speed);
+}
+
+void SplineMovementController::Move(float speed, const PathChain& paths)
+{
+    if (_pathController == nullptr)
+        return;
+    PathChain chain = _settings.mergeMultiplePaths
+                          ? PathUtils::MergePathsMultipleDirections(paths, _settings.pathSwitchRadius)
+                          : paths;
+    std::erase(chain, nullptr);
+
+    Stop();
+    SetSpeed(speed);
+    _paths = std::move(chain);
+    if (_paths.empty())
+        return;
+    PreparePaths();
+    SetPath(0, _paths.front()->startIndex());
+}
+
+void SplineMovementController::CompleteCurrentMovement()
+{
+    if (_paths.empty())
+        return;
+    if (!isOnLastPath())
+    {
+        ClearWaypoints();
+        const SplinePath& last = *_paths.back();
+        SetPath(static_cast<int>(_paths.size()) - 1,
+                std::clamp(last.endIndex() - last.step(), 0, last.GetWaypointCount() - 1));
+    }
+    if (isMoving())
+        _pathController->ChangeSpeed(_pathController->currentSpeed() * kCompletionSpeedFactor);
+}
+
+void SplineMovementController::Stop()
+{
+    if (_pathController != nullptr)
+        _pathController->Stop();
+    ClearWaypoints();
+    _paths.clear();
+}
+
+bool SplineMovementController::isMoving() const
+{
+    return _pathController != nullptr && _pathController->isMoving();
+}
+
+void SplineMovementController::PreparePaths()
+{
+    _switchIndexes.clear();
+    int previousWaypoint = 0;
+    PathUtils::IterateOnPaths(_paths, _settings.pathSwitchRadius, [&](int path, int waypoint) {
+        if (path > std::ssize(_switchIndexes))
+            _switchIndexes.push_back({previousWaypoint + _paths[path - 1]->step(), waypoint});
+        previousWaypoint = waypoint;
+        return true;
+    });
+}
+
+void SplineMovementController::SetPath(int index, int startWaypoint)
+{
+    _currentPath = index;
+    _currentWaypoint = startWaypoint;
+    ReserveWaypoints();
+
+    const PathPtr path = _paths[index];
+    if (path->ease())
+        _pathController->SetEase(*path->ease());
+    _pathController->SetPath(path);
+    _pathController->StartMove(startWaypoint, path->reverse());
+}
+
+bool SplineMovementController::SwitchesAt(int path, int waypoint) const
+{
+    return path < std::ssize(_switchIndexes) && _switchIndexes[path].leaveAt == waypoint;
+}
+
+void SplineMovementController::OnWaypointChange(int index)
+{
+    // An earlier listener may have begun another move, and then this is a waypoint of the old one.
+    if (_paths.empty() || index != _pathController->lastWaypoint())
+        return;
+
+    // When a loop wraps round, this releases all that is held, which is the last waypoint alone.
+    ReleaseWaypoints(std::abs(index - _currentWaypoint));
+    _currentWaypoint = index;
+    if (SwitchesAt(_currentPath, index))
+    {
+        OnSwitchPath(*_paths[_currentPath], *_paths[_currentPath + 1]);
+        SetPath(_currentPath + 1, _switchIndexes[_currentPath].continueAt);
+    }
+    else
+    {
+        ReserveWaypoints();
+    }
+}
+
+void SplineMovementController::OnMoveEnd()
+{
+    if (!isOnLastPath() || isMoving() || !IsLastWaypoint(*_paths.back(), _currentWaypoint))
+        return;
+    onMoveEnd.Raise(*this);
+    // A listener may have sent it on its next way already.
+    if (!isMoving())
+        ClearWaypoints();
+}
+
+void SplineMovementController::ReserveWaypoints()
+{
+    int path = _currentPath;
+    int waypoint = _currentWaypoint;
+    for (int ahead = 0; _trafficController && ahead < _settings.lockAhead; ++ahead)
+    {
+        if (ahead == std::ssize(_reservedWaypoints))
+            _trafficController->OnWaypointApproach(
+                _reservedWaypoints.emplace_back(_paths[path]->GetWaypoint(waypoint)));
+        if (IsLastWaypoint(*_paths[path], waypoint))
+            return;
+        waypoint += _paths[path]->step();
+        if (SwitchesAt(path, waypoint))
+            waypoint = _switchIndexes[path++].continueAt;
+    }
+}
+
+void SplineMovementController::ReleaseWaypoints(int count)
+{
+    for (; count > 0 && !_reservedWaypoints.empty(); --count)
+    {
+        if (_trafficController)
+            _trafficController->OnWaypointLeft(_reservedWaypoints.front());
+        _reservedWaypoints.erase(_reservedWaypoints.begin());
+    }
+}
+
+} // namespace Nimbo

@@ -1,0 +1,36 @@
+// Shows the transporters of one spot as vehicles that drive in and out.
+#pragma once
+
+#include "engine/core/Capabilities.h"
+#include "game/airport/navigation/VehicleMovementController.h"
+
+namespace Nimbo {
+
+class VehicleControllerDelegate final : public Component
+{
+public:
+    // The chains are the spot's arrivalPath and leavePath.
+    VehicleControllerDelegate(VehicleSpawnerConnector& spawner, PathChain arrivalPath, PathChain leavePath)
+        : _spawner(spawner), _arrivalPath(std::move(arrivalPath)), _leavePath(std::move(leavePath))
+    {}
+
+    // For the camera, which is to lock onto that vehicle.
+    Event<SceneObject&> onFocusRequested;
+
+    VehicleMovementController* vehicle() const { return _vehicle.get(); }
+
+    // Handlers of the spot's events.
+    void OnArrive(const ISpeedAttribute& transporter);
+    void OnLeave(const ISpeedAttribute& transporter);
+    void OnLeft();
+
+    void FocusOnTransporter() const;
+
+private:
+    VehicleSpawnerConnector& _spawner;
+    PathChain _arrivalPath;
+    PathChain _leavePath;
+    Handle<VehicleMovementController> _vehicle;
+};
+
+} // namespace Nimbo

@@ -1,0 +1,168 @@
+#include "platform/navigation/Navigation.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace Nimbo {
+namespace {
+
+using Status = NavMeshPath::Status;
+
+// A 40 by 20 hall around the origin. A thin wall along Z leaves a door between z = 6 and 10. A shop fills the corner
+// beyond (12, -4). An island lies around (0, 0, 16).
+NavMeshBuilder Hall()
+{
+    NavMeshBuilder builder;
+    builder.AddFloor({0, 0, 0}, {40, 20});
+    builder.AddObstacle({0, 0.5f, -2}, {0.05f, 1, 16});
+    builder.MarkArea("Shop", {16, 0, -7}, {8, 1, 6});
+    builder.AddFloor({0, 0, 16}, {6, 6});
+    return builder;
+}
+
+TEST(NavMeshTest, PathsAreAsShortAsTheWallsAllow)
+{
+    const auto mesh = Hall().Bake();
+    const struct
+    {
+        Vec3 from, to;
+        Status status;
+        float length, tolerance;
+    } cases[] = {
+        {{-18, 0, -8}, {-3, 0, 0}, Status::Complete, 17, 0.01f},    {{-5, 0, 0}, {-5, 0, 0}, Status::Complete, 0, 0},
+        {{-8, 0, 0}, {8, 0, 0}, Status::Complete, 20.5f, 0.5f},     // Through the door.
+        {{-10, 3, 0}, {-25, 0, 0}, Status::Complete, 9.75f, 0.26f}, // Both ends snap.
+        {{-10, 0, 0}, {-90, 0, 0}, Status::Invalid, 0, 0},
+    };
+    for (const auto& [from, to, status, length, tolerance] : cases)
+    {
+        const NavMeshPath path = mesh->CalculatePath(from, to);
+        EXPECT_EQ(path.status, status) << length;
+        EXPECT_NEAR(path.length(), length, tolerance);
+    }
+    EXPECT_EQ(mesh->CalculatePath({-2, 0, 0}, {-2, 0, 16}).status, Status::Partial);
+    EXPECT_NEAR(mesh->SamplePosition({5, 1, 5}, 2).value().y, 0, 0.001f);
+    EXPECT_FALSE(mesh->Contains({0, 0, 0}));
+}
+
+TEST(NavMeshTest, AMaskKeepsPathsOutOfAnAreaButLetsThemLeaveIt)
+{
+    const auto mesh = Hall().Bake();
+    const AreaMask walkable = mesh->GetAreaMask("Walkable");
+    EXPECT_NEAR(mesh->CalculatePath({5, 0, -8}, {14, 0, -8}, walkable).length(), 7, 0.3f);
+    EXPECT_NEAR(mesh->CalculatePath({18, 0, -8}, {5, 0, -8}, walkable).length(), 13, 0.01f);
+    EXPECT_EQ(mesh->GetAreaMask("Unknown"), 0);
+}
+
+TEST(NavMeshTest, BakingFailsWithoutAFloorOrWithALooseLink)
+{
+    EXPECT_THROW(NavMeshBuilder().Bake(), std::runtime_error);
+    NavMeshBuilder builder = Hall();
+    builder.AddLink({5, 0, 5}, {50, 0, 50});
+    EXPECT_THROW(builder.Bake(), std::runtime_error);
+}
+
+class NavMeshAgentTest : public RuntimeTest
+{
+protected:
+    NavMeshAgentTest()
+    {
+        NavMeshBuilder builder = Hall();
+        builder.AddLink({2, 0, 9}, {2, 0, 14});
+        AddObject().Add<NavMeshSurface>(builder.Bake());
+    }
+
+    NavMeshAgent& AgentAt(Vec3 position, float speed = 2)
+    {
+        SceneObject& object = AddObject();
+        object.transform().SetPosition(position);
+        return object.Add<NavMeshAgent>(NavMeshAgent::Settings{.speed = speed});
+    }
+
+    static float Between(const NavMeshAgent& agent, Vec3 point)
+    {
+        return glm::distance(agent.transform().position(), point);
+    }
+};
+
+TEST_F(NavMeshAgentTest, ArrivesWhenTheDistanceItGaveAtOnceIsWalked)
+{
+    for (const float speed : {2.0f, 40.0f})
+    {
+        NavMeshAgent& agent = AgentAt({-8, 0, 0}, speed);
+        ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+        const float expected = agent.remainingDistance() / speed / kFrame;
+        int frames = 0;
+        for (; agent.hasPath(); ++frames)
+        {
+            Step();
+            ASSERT_TRUE(Runtime::Service<Navigation>().mesh()->Contains(agent.transform().position()));
+        }
+        EXPECT_NEAR(frames, expected, 1.1);
+        EXPECT_LT(Between(agent, {8, 0, 0}), 0.01f);
+    }
+}
+
+TEST_F(NavMeshAgentTest, StepsSmoothlyAroundOthersWithoutMovingThem)
+{
+    for (const bool otherWalks : {false, true})
+    {
+        NavMeshAgent& walker = AgentAt({-18, 0, 0});
+        NavMeshAgent& other = AgentAt({-10, 0, 0});
+        walker.transform().SetRotation(Yaw(90));
+        walker.SetDestination({-3, 0, 0});
+        if (otherWalks)
+            other.SetDestination({-19, 0, 0});
+
+        float closest = 100;
+        for (Vec3 forward = kRight; walker.hasPath(); forward = walker.transform().forward())
+        {
+            Step();
+            closest = std::min(closest, Between(walker, other.transform().position()));
+            ASSERT_GT(glm::dot(forward, walker.transform().forward()), std::cos(glm::radians(20.0f)));
+        }
+        EXPECT_GT(closest, 0.65f) << otherWalks;
+        EXPECT_LT(Between(walker, {-3, 0, 0}), 0.01f);
+        EXPECT_LT(Between(other, {otherWalks ? -19 : -10, 0, 0}), 0.01f);
+        walker.SetEnabled(false);
+        other.SetEnabled(false);
+    }
+}
+
+TEST_F(NavMeshAgentTest, StopsWarpsAndRefusesToWalkOffTheMesh)
+{
+    NavMeshAgent& agent = AgentAt({-30, 0, 0});
+    EXPECT_FALSE(agent.SetDestination({-5, 0, 0}));
+    EXPECT_FALSE(agent.Warp({-90, 0, 0}));
+    ASSERT_TRUE(agent.Warp({-15, 0, 0}));
+    agent.SetDestination({-5, 0, 0});
+    RunFor(1s);
+    agent.Stop();
+    agent.FaceOnArrival(-kRight);
+    RunFor(1s);
+    EXPECT_LT(Between(agent, {-13, 0, 0}), 0.05f);
+    EXPECT_EQ(agent.remainingDistance(), 0);
+    EXPECT_NEAR(agent.transform().forward().x, -1, 1e-4f);
+}
+
+TEST_F(NavMeshAgentTest, WaitsAtALinkOnlyWhenItIsTraversedByHand)
+{
+    NavMeshAgent& automatic = AgentAt({5, 0, 5});
+    NavMeshAgent& manual = AgentAt({5, 0, 5});
+    manual.SetAutoTraverseOffMeshLink(false);
+    automatic.SetDestination({0, 0, 17});
+    manual.SetDestination({0, 0, 17});
+    RunFor(10s);
+    EXPECT_LT(Between(automatic, {0, 0, 17}), 0.01f);
+    ASSERT_TRUE(manual.isOnOffMeshLink());
+    EXPECT_LT(Between(manual, {2, 0, 9}), 0.01f);
+    EXPECT_NEAR(manual.offMeshLinkEnd().z, 14, 0.01f);
+
+    manual.CompleteOffMeshLink();
+    RunFor(3s);
+    EXPECT_LT(Between(manual, {0, 0, 17}), 0.01f);
+}
+
+} // namespace
+} // namespace Nimbo
