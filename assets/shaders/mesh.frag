@@ -27,11 +27,13 @@ void main()
 
 #ifndef DEPTH_ONLY
     float sun = 1.0;
-#ifdef SHADOWS
+#ifdef SOFT_SHADOWS
     vec3 a = vec3(0.5, 0.5, 0.0) * uShadowTexel;
     vec3 b = vec3(0.5, -0.5, 0.0) * uShadowTexel;
     sun = 0.25 * (textureLod(uShadowMap, vShadow + a, 0.0) + textureLod(uShadowMap, vShadow - a, 0.0) +
                   textureLod(uShadowMap, vShadow + b, 0.0) + textureLod(uShadowMap, vShadow - b, 0.0));
+#elif defined(SHADOWS)
+    sun = textureLod(uShadowMap, vShadow, 0.0);
 #endif
 #ifdef GLASS
     float alpha = vShade.a;

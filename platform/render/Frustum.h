@@ -21,10 +21,11 @@ public:
     // May answer true for a box just outside a corner.
     bool Touches(const Bounds& box) const
     {
-        const Vec3 center = box.center();
-        const Vec3 extents = box.extents();
         return std::ranges::all_of(_planes, [&](const Vec4& plane) {
-            return glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), extents) + plane.w >= 0;
+            const auto reach = [&](int axis) {
+                return std::max(plane[axis] * box.min[axis], plane[axis] * box.max[axis]);
+            };
+            return reach(0) + reach(1) + reach(2) + plane.w >= 0;
         });
     }
 

@@ -70,7 +70,7 @@ void InstanceBatcher::Draw(const MeshPass& pass, MeshShaders& shaders) const
             continue;
 
         if (std::exchange(cutoutInUse, style.cutout) != style.cutout)
-            shaders.Use(pass, true, style.cutout);
+            shaders.Use(pass, Geometry::Instanced, style.cutout);
         style.mesh->instances.Upload(std::as_bytes(std::span(instances)));
         style.mesh->array.Bind();
         glFrontFace(style.mirrored ? GL_CCW : GL_CW);

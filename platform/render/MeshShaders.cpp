@@ -7,14 +7,15 @@ MeshShaders::MeshShaders()
     using enum MeshPass::Kind;
     for (MeshPass::Kind kind : {Shadow, Solid, Glass})
     {
-        for (bool instanced : {false, true})
-            Get({.kind = kind, .instanced = instanced, .shadows = kind == Solid, .cutout = false});
+        for (Geometry geometry : {Geometry::Instanced, Geometry::Scenery})
+            Get({.kind = kind, .geometry = geometry, .shadows = kind == Solid, .cutout = false});
     }
+    Get({.kind = Solid, .geometry = Geometry::Ground, .shadows = true, .cutout = false});
 }
 
-void MeshShaders::Use(const MeshPass& pass, bool instanced, const Cutout& cutout)
+void MeshShaders::Use(const MeshPass& pass, Geometry geometry, const Cutout& cutout)
 {
-    const GlShader& shader = Get({pass.kind, instanced, pass.shadows.has_value(), cutout != Cutout{}});
+    const GlShader& shader = Get({pass.kind, geometry, pass.shadows.has_value(), cutout != Cutout{}});
     shader.Use();
     shader.Set("uViewProjection", pass.viewProjection);
     shader.Set("uToSun", -glm::normalize(pass.lighting.sunDirection));
@@ -44,10 +45,12 @@ const GlShader& MeshShaders::Get(const Variant& variant)
     std::vector<std::string_view> defines;
     if (variant.kind != MeshPass::Kind::Solid)
         defines.emplace_back(variant.kind == MeshPass::Kind::Shadow ? "DEPTH_ONLY" : "GLASS");
-    if (variant.instanced)
+    if (variant.geometry == Geometry::Instanced)
         defines.emplace_back("INSTANCED");
     if (variant.shadows)
         defines.emplace_back("SHADOWS");
+    if (variant.shadows && variant.geometry == Geometry::Ground)
+        defines.emplace_back("SOFT_SHADOWS");
     if (variant.cutout)
         defines.emplace_back("CUTOUT");
     return _shaders.try_emplace(variant, "mesh", "mesh", defines).first->second;

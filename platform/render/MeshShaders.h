@@ -43,19 +43,27 @@ struct MeshPass
     float dotSpacing = 1; // pixels
 };
 
+enum class Geometry
+{
+    Instanced,
+    Scenery,
+    // Shadows are softened only here, where they are large and the triangles few.
+    Ground
+};
+
 class MeshShaders
 {
 public:
     // Compiles the variants of an ordinary frame, so that play starts without a stutter or a late failure.
     MeshShaders();
 
-    void Use(const MeshPass& pass, bool instanced, const Cutout& cutout = {});
+    void Use(const MeshPass& pass, Geometry geometry, const Cutout& cutout = {});
 
 private:
     struct Variant
     {
         MeshPass::Kind kind;
-        bool instanced;
+        Geometry geometry;
         bool shadows;
         bool cutout;
 

@@ -9,11 +9,13 @@
 #include "platform/scene/Transform.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Nimbo {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr int kViewportMargin = 512;
 constexpr float kDotRows = 120;
 
 Cutout CutoutOf(const MeshRenderer& renderer)
@@ -21,26 +23,21 @@ Cutout CutoutOf(const MeshRenderer& renderer)
     return {renderer.GetMaterialValue(Material::kDotSize).x, renderer.GetMaterialValue(Material::kPlane)};
 }
 
-bool IsScenery(const MeshRenderer& renderer)
-{
-    return renderer.isStatic() && renderer.layer() == RenderLayer::World && CutoutOf(renderer) == Cutout{};
-}
-
 DrawItem ItemOf(const MeshRenderer& renderer, const MeshPtr& mesh)
 {
     return {mesh, renderer.transform().localToWorld(), renderer.tints(), renderer.swing()};
 }
 
-// Calls `visit` for the renderers of the layer that are in view and not part of the scenery.
-void ForEachLoose(RenderLayer layer, const Mat4& viewProjection, const std::function<void(const MeshRenderer&)>& visit)
+// Clipping triangles is slow in software, and dropping their pixels is not. So the viewport is made larger than the
+// picture; the answer is the scale that keeps everything in its place.
+Mat4 WidenViewport(glm::ivec2 size)
 {
-    const Frustum frustum(viewProjection);
-    for (const MeshRenderer* renderer : Runtime::Service<RenderScene>().renderers)
-    {
-        if (renderer->mesh() && renderer->layer() == layer && !IsScenery(*renderer) &&
-            frustum.Touches(renderer->bounds()))
-            visit(*renderer);
-    }
+    glm::ivec2 largest;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &largest.x);
+    const glm::ivec2 margin = glm::clamp((largest - size) / 2, 0, kViewportMargin);
+    const glm::ivec2 widened = size + 2 * margin;
+    glViewport(-margin.x, -margin.y, widened.x, widened.y);
+    return glm::scale(Mat4(1), Vec3(Vec2(size) / Vec2(widened), 1));
 }
 
 void ResetState()
@@ -89,7 +86,7 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
                          DrawStats& stats)
 {
     ResetState();
-    UpdateScenery();
+    SortRenderers();
     if (cameras.empty())
     {
         target.Bind();
@@ -119,7 +116,7 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
         scene.Bind();
         glClearColor(base.background.r, base.background.g, base.background.b, 0);
         glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
-        DrawView(*camera, pass);
+        DrawView(*camera, pass, size);
     }
     ResetState();
 
@@ -131,12 +128,18 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
         resolved.surface().StretchOver(target);
 }
 
-void Renderer::UpdateScenery()
+void Renderer::SortRenderers()
 {
+    _loose.clear();
     for (const MeshRenderer* renderer : Runtime::Service<RenderScene>().renderers)
     {
-        if (renderer->mesh() && IsScenery(*renderer))
+        if (!renderer->mesh())
+            continue;
+        const Cutout cutout = CutoutOf(*renderer);
+        if (renderer->isStatic() && renderer->layer() == RenderLayer::World && cutout == Cutout{})
             _scenery.Keep(renderer->id(), ItemOf(*renderer, renderer->mesh()), renderer->castsShadows());
+        else
+            _loose.push_back({renderer, renderer->bounds(), cutout});
     }
     _scenery.Commit();
 }
@@ -147,24 +150,29 @@ ShadowLookup Renderer::DrawShadows(const MeshPass& view, int pictureHeight)
     glPolygonOffset(1.5f, 2);
     const MeshPass pass = _shadowMap.Begin(view, pictureHeight, _scenery, _shaders);
     _batcher.Clear();
-    ForEachLoose(RenderLayer::World, pass.viewProjection, [this](const MeshRenderer& renderer) {
+    const Frustum frustum(pass.viewProjection);
+    for (const auto& [renderer, bounds, cutout] : _loose)
+    {
         // What is being seen through must not darken what it reveals.
-        const Cutout cutout = CutoutOf(renderer);
-        if (renderer.castsShadows() && cutout.dotSize == 0)
-            _batcher.Add(ItemOf(renderer, renderer.shadowMesh()), cutout);
-    });
+        const bool casts = renderer->castsShadows() && renderer->layer() == RenderLayer::World && cutout.dotSize == 0;
+        if (casts && frustum.Touches(bounds))
+            _batcher.Add(ItemOf(*renderer, renderer->shadowMesh()), cutout);
+    }
     _batcher.Draw(pass, _shaders);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return _shadowMap.lookup();
 }
 
-void Renderer::DrawView(const Camera& camera, MeshPass pass)
+void Renderer::DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size)
 {
     const RenderLayer layer = camera.settings().layer;
     _batcher.Clear();
-    ForEachLoose(layer, pass.viewProjection, [this](const MeshRenderer& renderer) {
-        _batcher.Add(ItemOf(renderer, renderer.mesh()), CutoutOf(renderer));
-    });
+    const Frustum frustum(pass.viewProjection);
+    for (const auto& [renderer, bounds, cutout] : _loose)
+    {
+        if (renderer->layer() == layer && frustum.Touches(bounds))
+            _batcher.Add(ItemOf(*renderer, renderer->mesh()), cutout);
+    }
     const bool world = layer == RenderLayer::World;
     if (world)
     {
@@ -174,10 +182,10 @@ void Renderer::DrawView(const Camera& camera, MeshPass pass)
         _scenery.Cull(pass.viewProjection, camera.orthographic() ? std::optional(forward) : std::nullopt);
     }
 
-    // The scenery holds the ground, which is cheapest to shade after whatever stands on it.
-    _batcher.Draw(pass, _shaders);
+    pass.viewProjection = WidenViewport(size) * pass.viewProjection;
     if (world)
         _scenery.Draw(pass, _shaders);
+    _batcher.Draw(pass, _shaders);
 
     // Glass is pale and flat enough to blend unsorted. It dims the glow behind it, which is in the alpha channel.
     pass.kind = MeshPass::Kind::Glass;

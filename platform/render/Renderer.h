@@ -12,6 +12,8 @@
 
 namespace Nimbo {
 
+class MeshRenderer;
+
 // Its context must be current whenever it is made, used or destroyed.
 class Renderer
 {
@@ -25,15 +27,24 @@ public:
     DrawStats DrawCameras(std::span<const Camera* const> cameras, const GlSurface& target);
 
 private:
+    // A renderer of this frame that is not part of the scenery.
+    struct Loose
+    {
+        const MeshRenderer* renderer;
+        Bounds bounds;
+        Cutout cutout;
+    };
+
     void DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
                    DrawStats& stats);
-    void UpdateScenery();
+    void SortRenderers();
     ShadowLookup DrawShadows(const MeshPass& view, int pictureHeight);
-    void DrawView(const Camera& camera, MeshPass pass);
+    void DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size);
     void DrawOverlay(const GlSurface& target, const OverlayFrame& frame);
 
     MeshShaders _shaders;
     StaticScenery _scenery;
+    std::vector<Loose> _loose;
     InstanceBatcher _batcher;
     ShadowMap _shadowMap;
     PostProcessor _postProcessor;

@@ -79,6 +79,7 @@ void StaticScenery::Commit()
         return;
 
     ++_revision;
+    _culledFor.reset();
     MakeRoom();
     _highestFirst.clear();
     for (Object& object : _objects | std::views::values)
@@ -158,6 +159,7 @@ void StaticScenery::Merge(Object& object)
     {
         object.clusters.push_back({.bounds = {cluster.low, cluster.high},
                                    .glass = key.glass,
+                                   .ground = key.groundCentimetres.has_value(),
                                    .castsShadows = object.castsShadows && !key.glass && !key.groundCentimetres,
                                    .triangles = std::move(cluster.triangles)});
     }
@@ -166,35 +168,60 @@ void StaticScenery::Merge(Object& object)
 
 void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection)
 {
+    if (std::exchange(_culledFor, viewProjection) == viewProjection)
+        return;
+
     const Frustum frustum(viewProjection);
-    Selection solid;
+    Selection upright;
+    Selection ground;
     Selection glass;
     for (const Cluster* cluster : _highestFirst)
     {
         if (frustum.Touches(cluster->bounds))
-            (cluster->glass ? glass : solid).push_back(cluster);
+            (cluster->glass ? glass : cluster->ground ? ground : upright).push_back(cluster);
     }
     std::ranges::reverse(glass);
-    _solid.Fill(std::move(solid), viewDirection, _revision);
+    _upright.Fill(std::move(upright), viewDirection, _revision);
+    _ground.Fill(std::move(ground), viewDirection, _revision);
     _glass.Fill(std::move(glass), viewDirection, _revision);
 }
 
 void StaticScenery::Draw(const MeshPass& pass, MeshShaders& shaders)
 {
-    shaders.Use(pass, false);
-    if (pass.kind != MeshPass::Kind::Shadow)
+    const auto draw = [&](const IndexList& triangles, Geometry geometry) {
+        shaders.Use(pass, geometry);
+        triangles.Draw(_array, pass.stats);
+    };
+    switch (pass.kind)
     {
-        (pass.kind == MeshPass::Kind::Solid ? _solid : _glass).Draw(_array, pass.stats);
-        return;
+    case MeshPass::Kind::Shadow:
+        SelectCasters(pass);
+        draw(_casters, Geometry::Scenery);
+        break;
+    case MeshPass::Kind::Solid:
+        // A software rasteriser shades pixels on its other threads while this one works through vertices, but only
+        // after a flush. So the ground, which is all pixels, goes first.
+        draw(_ground, Geometry::Ground);
+        glFlush();
+        draw(_upright, Geometry::Scenery);
+        glFlush();
+        break;
+    case MeshPass::Kind::Glass:
+        draw(_glass, Geometry::Scenery);
+        break;
     }
+}
 
+void StaticScenery::SelectCasters(const MeshPass& pass)
+{
     const Frustum frustum(pass.viewProjection);
     Selection casters;
-    std::ranges::copy_if(_highestFirst, std::back_inserter(casters), [&](const Cluster* cluster) {
-        return cluster->castsShadows && frustum.Touches(cluster->bounds);
-    });
+    for (const Cluster* cluster : _highestFirst)
+    {
+        if (cluster->castsShadows && frustum.Touches(cluster->bounds))
+            casters.push_back(cluster);
+    }
     _casters.Fill(std::move(casters), glm::normalize(pass.lighting.sunDirection), _revision);
-    _casters.Draw(_array, pass.stats);
 }
 
 void StaticScenery::IndexList::Fill(Selection clusters, std::optional<Vec3> viewDirection, std::uint64_t revision)

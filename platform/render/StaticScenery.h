@@ -38,6 +38,7 @@ private:
     {
         Bounds bounds;
         bool glass = false;
+        bool ground = false;
         bool castsShadows = false;
         std::vector<Triangle> triangles;
     };
@@ -68,6 +69,7 @@ private:
         std::uint64_t _revision = 0;
     };
 
+    void SelectCasters(const MeshPass& pass);
     void MakeRoom();
     void Merge(Object& object);
 
@@ -75,12 +77,14 @@ private:
     bool _changed = false;
     std::uint64_t _revision = 0;
     Selection _highestFirst;
+    std::optional<Mat4> _culledFor;
 
     GlVertexArray _array;
     GlBuffer _vertices{GlBuffer::Kind::Vertices};
     std::size_t _vertexCount = 0;
     std::size_t _vertexCapacity = 0;
-    IndexList _solid;
+    IndexList _upright;
+    IndexList _ground;
     IndexList _glass;
     IndexList _casters;
 };
