@@ -1,0 +1,262 @@
+#include "engine/core/Engine.h"
+#include "game/airport/navigation/TrailerMovement.h"
+#include "game/airport/navigation/VehicleControllerDelegate.h"
+#include "game/airport/navigation/WaypointTrafficController.h"
+#include "game/airport/navigation/Wheel.h"
+#include "game/core/DependencyResolver.h"
+#include "game/core/SpawnerConnector.h"
+#include "platform/animation/SplineFollower.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace Nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// Waypoints one metre apart along X.
+PathPtr Road(float fromX, int waypoints, SplinePath::Options options = {})
+{
+    std::vector<Vec3> points;
+    for (int i = 0; i < waypoints; ++i)
+        points.emplace_back(fromX + static_cast<float>(i), 0, 0);
+    return MakePath(fmt::format("From {}", fromX), points, options);
+}
+
+// In along X, back out round a corner, and on backwards along Z.
+PathChain Manoeuvre()
+{
+    return {Road(0, 5), MakePath("Corner", {{2, 0, 2}, {2.6f, 0, 0.6f}, {4, 0, 0}}, {.reverse = true}),
+            MakePath("Lane", {{2, 0, 9}, {2, 0, 5}, {2, 0, 2}}, {.reverse = true})};
+}
+
+class MoverTest : public RuntimeTest
+{
+protected:
+    template <class Mover = SplineMovementController, class... Args>
+    Mover& AddMover(SplineFollower::Settings follower = {}, Args... args)
+    {
+        SceneObject& object = AddObject();
+        object.Add<SplineFollower>(std::move(follower));
+        auto& mover = object.Add<Mover>(args...);
+        mover.onMoveEnd.Add(*this, [this] { ++arrivals; });
+        return mover;
+    }
+
+    // The whole metres along X that are reserved.
+    std::vector<int> Reserved() const
+    {
+        std::vector<int> places;
+        for (int x = 0; x < 40; ++x)
+            places.insert(places.end(), traffic.GetAgentCount(Vec3(x, 0, 0)), x);
+        return places;
+    }
+
+    static float XOf(const Component& component) { return component.transform().position().x; }
+
+    DependencyResolver& resolver = AddObject().Add<DependencyResolver>();
+    WaypointTrafficController& traffic = AddObject().Add<WaypointTrafficController>();
+    int arrivals = 0;
+};
+
+TEST_F(MoverTest, HoldsItsWaypointAndTheNextThreeAcrossAJunction)
+{
+    auto& mover = AddMover();
+    mover.Move(1, {Road(0, 9), nullptr, Road(5, 8)});
+    EXPECT_THAT(Reserved(), ElementsAre(0, 1, 2, 3));
+    RunFor(3500ms);
+    EXPECT_THAT(Reserved(), ElementsAre(3, 4, 5, 6));
+    RunFor(7s);
+    EXPECT_THAT(Reserved(), ElementsAre(10, 11, 12));
+    EXPECT_NEAR(XOf(mover), 10.5f, 0.02f);
+    RunFor(2s);
+    EXPECT_THAT(Reserved(), IsEmpty());
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(MoverTest, LeavesNoReservationBehindHoweverItsDriveEnds)
+{
+    auto& mover = AddMover();
+    const std::function<void()> interruptions[] = {
+        [&] { mover.Move(1000, {Road(20, 5)}); }, [&] { mover.Move(1, {}); },
+        [&] { mover.CompleteCurrentMovement(); }, [&] { Engine::SetTimeScale(1e9f); },
+        [&] { mover.object().SetActive(false); }, [&] { mover.object().Destroy(); },
+    };
+    for (const auto& interrupt : interruptions)
+    {
+        Engine::SetTimeScale(1);
+        mover.object().SetActive(true);
+        mover.Move(1, {Road(0, 6), Road(5, 20)});
+        RunFor(2500ms);
+        interrupt();
+        RunFor(100ms);
+        EXPECT_THAT(Reserved(), IsEmpty());
+    }
+    EXPECT_EQ(arrivals, 3);
+}
+
+TEST_F(MoverTest, AMoveBegunOnArrivalKeepsItsReservations)
+{
+    auto& mover = AddMover();
+    mover.onMoveEnd.Add(*this, [&] { mover.Move(0, {Road(2, 9)}); });
+    mover.Move(10, {Road(0, 3)});
+    RunFor(1s);
+    EXPECT_THAT(Reserved(), ElementsAre(2, 3, 4, 5));
+}
+
+TEST_F(MoverTest, SwitchesOnlyWherePathsMeet)
+{
+    auto& mover = AddMover();
+    mover.Move(10, {Road(0, 4), Road(3.05f, 4)});
+    RunFor(1s);
+    EXPECT_FLOAT_EQ(XOf(mover), 6.05f);
+
+    const PathChain apart{Road(0, 4), Road(3.2f, 4)};
+    mover.Move(10, apart);
+    RunFor(1s);
+    EXPECT_EQ(XOf(mover), 3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT([&] { PathUtils::MeasureRoute(apart); }, ThrowsMessage<std::runtime_error>(HasSubstr("From 3.2")));
+}
+
+TEST_F(MoverTest, MergesAChainIntoOneRunForEachDirection)
+{
+    const PathChain runs = PathUtils::MergePathsMultipleDirections(Manoeuvre(), PathUtils::kSwitchRadius);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0]->waypoints(), Road(0, 5)->waypoints());
+    EXPECT_TRUE(runs[1]->reverse());
+    EXPECT_EQ(runs[1]->GetWaypoint(0), Vec3(2, 0, 9));
+    EXPECT_EQ(runs[1]->GetWaypoint(4), Vec3(4, 0, 0));
+    EXPECT_EQ(runs[1]->ease(), Ease::InOutSine);
+}
+
+TEST_F(MoverTest, ArrivesWhenTheMeasuredRouteSaysAtAnyTimeScale)
+{
+    for (const bool merged : {false, true})
+    {
+        Engine::SetTimeScale(1);
+        auto& mover = AddMover({}, MoverSettings{.mergeMultiplePaths = merged});
+        mover.Move(1, Manoeuvre());
+        Engine::SetTimeScale(3);
+        int frames = 0;
+        for (; mover.isMoving(); ++frames)
+            Step();
+        EXPECT_NEAR(frames, PathUtils::MeasureRoute(Manoeuvre(), merged) / 3 / kFrame, 1.1);
+        EXPECT_EQ(mover.transform().position(), Vec3(2, 0, 9));
+    }
+}
+
+TEST_F(MoverTest, MistakesAreLoggedAndDoNoHarm)
+{
+    AddObject().Add<SplineMovementController>().Move(1, {Road(0, 2)});
+    traffic.OnWaypointLeft(Vec3(0));
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                ElementsAre(HasSubstr("No spline follower component in: "), HasSubstr("semaphore below 0")));
+    EXPECT_TRUE(traffic.IsWaypointFree(Vec3(0)));
+}
+
+TEST_F(MoverTest, AVehicleWaitsForItsRoadAndThenForItsDelay)
+{
+    traffic.OnWaypointApproach(Vec3(0));
+    auto& vehicle = AddMover<VehicleMovementController>(
+        {.path = Road(0, 10), .speed = 2}, VehicleMovementController::Settings{.moveOnStart = true, .delayOnStart = 2});
+    RunFor(5s);
+    EXPECT_FALSE(vehicle.isMoving());
+    traffic.OnWaypointLeft(Vec3(0));
+    RunFor(3s);
+    EXPECT_NEAR(XOf(vehicle), 2, 0.1f);
+}
+
+TEST_F(MoverTest, AVehicleSlowsWhileTheNextWaypointIsShared)
+{
+    auto& vehicle = AddMover<VehicleMovementController>();
+    auto& follower = *vehicle.object().Get<SplineFollower>();
+    std::vector<float> speeds;
+    follower.onWaypointChange.Bind(vehicle, &VehicleMovementController::Check);
+    follower.onWaypointChange.Bind(*this, [&] { speeds.push_back(follower.currentSpeed()); });
+    traffic.OnWaypointApproach({2, 0, 0});
+    traffic.OnWaypointApproach({3, 0, 0});
+    vehicle.Move(8, {Road(0, 5)});
+    RunFor(2s);
+    EXPECT_THAT(speeds, ElementsAre(8, 4, 2, 8, 8));
+}
+
+TEST_F(MoverTest, IndicatorsBlinkThreeTimes)
+{
+    SceneObject& light = AddObject();
+    auto& vehicle =
+        AddMover<VehicleMovementController>({}, VehicleMovementController::Settings{.leftIndicators = {&light}});
+    vehicle.AnimateTurnLeft();
+    RunFor(250ms);
+    std::string seen;
+    for (int i = 0; i < 8; ++i, RunFor(500ms))
+        seen += light.activeSelf() ? '*' : '.';
+    EXPECT_EQ(seen, ".*.*.*..");
+}
+
+TEST_F(MoverTest, AnExpressReleasesTheVehicleThatItDisplaces)
+{
+    struct : ISpeedAttribute
+    {
+        float speed() const override { return 5; }
+    } transporter;
+    auto& connector = runtime.MakeAsset<VehicleSpawnerConnector>();
+    const Template<VehicleMovementController> bus("Bus", [](SceneObject& root) {
+        root.Add<SplineFollower>();
+        root.Add<VehicleMovementController>();
+    });
+    const auto& spawner = AddObject().Add<VehicleSpawner>(connector, bus);
+    auto& spot = AddObject().Add<VehicleControllerDelegate>(connector, PathChain{Road(0, 6)}, PathChain{Road(5, 9)});
+
+    spot.OnArrive(transporter);
+    RunFor(2s);
+    spot.OnLeave(transporter);
+    RunFor(1s);
+    EXPECT_NEAR(XOf(*spot.vehicle()), 10, 0.1f);
+    spot.OnArrive(transporter);
+    EXPECT_EQ(spawner.instanceCount(), 1);
+    EXPECT_THAT(Reserved(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(MoverTest, ATrailerTracksItsTractorThroughABendEvenAfterStoppingInIt)
+{
+    auto& tractor = AddMover();
+    tractor.transform().SetRotation(Yaw(90));
+    auto& trailer = AddObject().Add<TrailerMovement>(tractor.transform(), 2.0f);
+    trailer.SetVehicleSpeed(5);
+    tractor.Move(5, {MakePath("Bend", {{0, 0, 0}, {10, 0, 0}, {13.54f, 0, 1.46f}, {15, 0, 5}, {15, 0, 20}})});
+
+    bool paused = false;
+    float widestAngle = 0;
+    for (Vec3 forward = kRight; tractor.isMoving(); forward = trailer.transform().forward())
+    {
+        if (XOf(tractor) > 13.5f && !std::exchange(paused, true))
+            tractor.object().Get<SplineFollower>()->Pause(2);
+        Step();
+        ASSERT_EQ(trailer.transform().position(), tractor.transform().position());
+        ASSERT_GT(glm::dot(forward, trailer.transform().forward()), std::cos(glm::radians(2.0f)));
+        widestAngle = std::max(
+            widestAngle, glm::degrees(std::acos(std::min(glm::dot(forward, tractor.transform().forward()), 1.0f))));
+    }
+    // An axle 2 m behind the hitch, on a radius of 5 m, trails by 23 degrees.
+    EXPECT_NEAR(widestAngle, 23, 6);
+    EXPECT_NEAR(trailer.transform().forward().z, 1, 1e-3f);
+}
+
+TEST_F(MoverTest, AWheelSteersAlongItsWayUpToItsLimit)
+{
+    SceneObject& vehicle = AddObject();
+    auto& wheel = vehicle.AddChild("Wheel").Add<Wheel>(vehicle.transform());
+    Step();
+    for (const auto& [course, steer] : {std::pair(20.0f, 20.0f), {60.0f, 45.0f}, {-60.0f, -45.0f}, {190.0f, 10.0f}})
+    {
+        vehicle.transform().SetPosition(vehicle.transform().position() + Yaw(course) * kForward);
+        Step();
+        EXPECT_NEAR(EulerAngles(wheel.transform().rotation()).y, steer, 0.01f);
+    }
+}
+
+} // namespace
+} // namespace Nimbo
