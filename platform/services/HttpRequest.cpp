@@ -24,8 +24,7 @@ struct HttpRequest::Transfer
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
 };
 
-HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeout)
-    : _transfer(std::make_unique<Transfer>())
+HttpRequest::HttpRequest(const std::string& url) : _transfer(std::make_unique<Transfer>())
 {
     CURL* easy = _transfer->easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -33,7 +32,6 @@ HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeo
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     // Without this, giving up waits for a name lookup that hangs.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendToBody);

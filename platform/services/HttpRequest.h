@@ -1,23 +1,22 @@
 // An HTTP GET request that never blocks: its owner polls it once a frame.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 namespace Nimbo {
 
-// Destroying a request abandons it.
+// Destroying a request abandons it, which is how its owner times it out.
 class HttpRequest
 {
 public:
-    HttpRequest(const std::string& url, std::chrono::milliseconds timeout);
+    explicit HttpRequest(const std::string& url);
     ~HttpRequest();
 
     // Moves the transfer on, and tells whether it has ended.
     bool Poll();
 
-    // Once it has ended: false after a network error, a time-out or an HTTP error status.
+    // Once it has ended: false after a network error or an HTTP error status.
     bool succeeded() const { return _done && _error.empty(); }
     const std::string& body() const { return _body; }
     const std::string& error() const { return _error; }

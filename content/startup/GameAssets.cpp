@@ -1,0 +1,81 @@
+#include "content/startup/GameAssets.h"
+
+#include "game/config/AirportSet.h"
+#include "game/config/GlobalConfig.h"
+#include "game/core/GameSettings.h"
+#include "game/core/save/SaveFile.h"
+#include "game/economy/Bank.h"
+#include "game/model/GameData.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/IAPManager.h"
+#include "game/progression/BoosterCatalog.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/Files.h"
+
+namespace Nimbo::Content {
+namespace {
+
+constexpr std::size_t kSaveKeyLength = 48;
+
+// Every booster that is loaded here is saved with the game.
+BoosterCatalog& LoadBoosters(GameData& data)
+{
+    auto& boosters = Runtime::Service<BoosterCatalog>();
+    boosters.Load(Json::LoadAsset("config/boosters.json"));
+    for (AttributeBooster* booster : boosters.All<AttributeBooster>())
+        data.boostersState.Track(*booster, booster->onUpgrade);
+    for (TimedBooster* booster : boosters.All<TimedBooster>())
+        data.timedBoostersState.Track(*booster, booster->onUpgrade);
+    return boosters;
+}
+
+SaveFile& MakeSaveFile(const Json& save)
+{
+    save.AllowOnly({"fileName", "obfuscate", "key", "lazyDelay"});
+    if (save["key"].AsString().size() != kSaveKeyLength)
+        save["key"].Fail("a text of 48 bytes");
+    return Runtime::current().MakeAsset<SaveFile>(Runtime::Service<DataFolder>().path / save["fileName"].AsString(),
+                                                  save["obfuscate"].AsBool(), Obfuscator(save["key"].AsString()));
+}
+
+ScalableAttribute ReadTimeScale(const Json& json, const BoosterCatalog& boosters)
+{
+    ScalableAttribute timeScale(json, boosters);
+    if (timeScale.boosters().empty() || dynamic_cast<TimedBooster*>(timeScale.boosters().front()) == nullptr)
+        json.Fail("an attribute whose first booster is the timed speed-up");
+    return timeScale;
+}
+
+} // namespace
+
+GameAssets LoadGameAssets()
+{
+    Runtime& runtime = Runtime::current();
+    const Json game = Json::LoadAsset("config/game.json");
+    game.AllowOnly({"save", "consentHost", "timeScale", "minLoadingTime", "triggerFps"});
+
+    auto& data = runtime.MakeAsset<GameData>();
+    BoosterCatalog& boosters = LoadBoosters(data);
+    auto& global = runtime.MakeAsset<GlobalConfig>("Global", Json::LoadAsset("config/global.json"), boosters);
+    auto& airports = runtime.MakeAsset<AirportSet>("Airports", Json::LoadAsset("config/airports.json"), boosters);
+    auto& settings = runtime.MakeAsset<GameSettings>(game["consentHost"].AsString());
+    auto& bank = runtime.MakeAsset<Bank>(airports.currentBankDefaults());
+
+    return {
+        .boosters = boosters,
+        .global = global,
+        .airports = airports,
+        .settings = settings,
+        .data = data,
+        .saveFile = MakeSaveFile(game["save"]),
+        .bank = bank,
+        .ads = runtime.MakeAsset<AdManager>("Ads"),
+        .purchases = runtime.MakeAsset<IAPManager>("Purchases"),
+        .timeScale = ReadTimeScale(game["timeScale"], boosters),
+        .lazySaveDelay = game["save"]["lazyDelay"].AsFloat(1, 60),
+        .minLoadingTime = game["minLoadingTime"].AsFloat(0),
+        .triggerFps = game["triggerFps"].AsFloat(1, 60),
+    };
+}
+
+} // namespace Nimbo::Content

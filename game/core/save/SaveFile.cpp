@@ -1,0 +1,82 @@
+#include "game/core/save/SaveFile.h"
+
+#include "game/core/save/SaveFormat.h"
+#include "platform/base/Log.h"
+#include "platform/services/Files.h"
+
+namespace Nimbo {
+
+SaveFile::SaveFile(std::filesystem::path path, bool obfuscate, Obfuscator obfuscator)
+    : Asset("SaveFile"), _path(std::move(path)), _obfuscate(obfuscate), _obfuscator(std::move(obfuscator))
+{}
+
+bool SaveFile::exists() const
+{
+    return Files::Exists(_path);
+}
+
+SaveFile::Snapshot SaveFile::TakeSnapshot(const GameData& data)
+{
+    using enum SaveFormat::Layout;
+    return {++_snapshotsTaken, SaveFormat::Write(data, _obfuscate ? Compact : Indented)};
+}
+
+bool SaveFile::Write(const Snapshot& snapshot)
+{
+    const std::lock_guard lock(_diskMutex);
+    if (snapshot.number <= _snapshotOnDisk)
+        return true;
+    try
+    {
+        const std::string bytes =
+            _obfuscate ? _obfuscator.Obfuscate(snapshot.text, ObfuscatorType::XOR) : snapshot.text;
+        Files::WriteAtomically(_path, bytes, backupPath());
+        _snapshotOnDisk = snapshot.number;
+        return true;
+    }
+    catch (const std::system_error& failure)
+    {
+        Log::Error("The game was not saved: {}", failure.what());
+        return false;
+    }
+}
+
+std::optional<Json> SaveFile::Read()
+{
+    const std::lock_guard lock(_diskMutex);
+    // A player who deletes the save wants a new game, not the backup.
+    if (!exists())
+        return std::nullopt;
+    if (auto document = ReadChecked(_path))
+        return document;
+
+    auto previous = ReadChecked(backupPath());
+    if (previous)
+    {
+        Log::Warning("Continuing from the previous save");
+        if (!exists())
+            RunGuarded([this] { std::filesystem::rename(backupPath(), _path); });
+    }
+    return previous;
+}
+
+std::optional<Json> SaveFile::ReadChecked(const std::filesystem::path& file) const
+{
+    try
+    {
+        const std::optional<std::string> bytes = Files::Read(file);
+        if (!bytes)
+            return std::nullopt;
+        const Json document = Json::Parse(_obfuscator.Deobfuscate(*bytes), file.filename().string());
+        SaveFormat::Check(document);
+        return document;
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Error("The saved game cannot be loaded: {}", failure.what());
+        RunGuarded([&] { Log::Warning("The file is kept as {}", Files::KeepAside(file).string()); });
+        return std::nullopt;
+    }
+}
+
+} // namespace Nimbo

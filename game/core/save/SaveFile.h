@@ -1,0 +1,53 @@
+// The save on disk. It is replaced whole or not at all, and the one before it is kept in case it turns out damaged.
+#pragma once
+
+#include "game/core/save/Obfuscator.h"
+#include "platform/base/Json.h"
+#include "platform/scene/Asset.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+namespace Nimbo {
+
+class GameData;
+
+// Every scene's serializer goes through the same one, so that their writes cannot overlap.
+class SaveFile final : public Asset
+{
+public:
+    struct Snapshot
+    {
+        std::uint64_t number;
+        std::string text;
+    };
+
+    // Both forms are read, whichever is written.
+    SaveFile(std::filesystem::path path, bool obfuscate, Obfuscator obfuscator);
+
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path backupPath() const { return std::filesystem::path(_path) += ".previous"; }
+    bool exists() const;
+
+    // Main thread only.
+    Snapshot TakeSnapshot(const GameData& data);
+
+    // From any thread. A snapshot older than the one on disk is dropped. A failure is logged and gives false.
+    bool Write(const Snapshot& snapshot);
+    // From any thread. Gives the newest save that is sound; damaged ones are logged and kept aside.
+    std::optional<Json> Read();
+
+private:
+    std::optional<Json> ReadChecked(const std::filesystem::path& file) const;
+
+    std::filesystem::path _path;
+    bool _obfuscate;
+    Obfuscator _obfuscator;
+    std::uint64_t _snapshotsTaken = 0;
+
+    std::mutex _diskMutex;
+    std::uint64_t _snapshotOnDisk = 0;
+};
+
+} // namespace Nimbo
