@@ -19,10 +19,12 @@ public:
     void LogProperty(const Property& property) { Log(property.ToString()); }
     void LogGoingTo(const Component& section) { Log::Info("One passenger going to {0}", section.name()); }
 
-    template <class Section>
-    void LogPresentIn(const Section& section)
+    // A template, so that the core need not know the terminal's classes.
+    template <class SectionController>
+    void LogPresentIn(const SectionController& controller)
     {
-        Log::Info("{0}/{1} passengers present in {2}", section.fill(), section.capacity(), section.name());
+        if (const auto* section = controller.section())
+            Log::Info("{0}/{1} passengers present in {2}", section->fill(), section->capacity(), controller.name());
     }
 };
 
