@@ -18,6 +18,8 @@ namespace {
 constexpr size_t kMaxAgents = 2048;
 constexpr int kMaxNeighbours = 4;
 constexpr float kSightDistance = 2.5f;
+// Agents swerve but never brake, so the courses tried reach far enough to the sides to need no braking.
+constexpr float kFastestCourse = 2.5f;
 
 // The prediction time is turned into a distance at this pace, whatever the agent's own.
 constexpr float kUsualPace = 2;
@@ -96,9 +98,9 @@ Vec3 Crowd::FindFreeCourse(const NavMeshAgent& agent, Vec3 current, Vec3 preferr
     }
 
     const float predictionTime = Runtime::Service<Navigation>().avoidancePredictionTime();
-    const dtObstacleAvoidanceParams params{.velBias = 0.7f,
-                                           .weightDesVel = 2,
-                                           .weightCurVel = 0.75f,
+    const dtObstacleAvoidanceParams params{.velBias = 0.8f,
+                                           .weightDesVel = 4,
+                                           .weightCurVel = 1.5f,
                                            .weightSide = 0.75f,
                                            .weightToi = 2.5f,
                                            .horizTime = std::max(predictionTime * kUsualPace, kShortestHorizon),
@@ -106,7 +108,8 @@ Vec3 Crowd::FindFreeCourse(const NavMeshAgent& agent, Vec3 current, Vec3 preferr
                                            .adaptiveRings = 2,
                                            .adaptiveDepth = 2};
     Vec3 course{};
-    _avoidance->sampleVelocityAdaptive(&position.x, agent.radius(), 1, &current.x, &preferred.x, &course.x, &params);
+    _avoidance->sampleVelocityAdaptive(&position.x, agent.radius(), kFastestCourse, &current.x, &preferred.x, &course.x,
+                                       &params);
     return course;
 }
 
