@@ -12,6 +12,8 @@ namespace {
 
 using Value = nlohmann::ordered_json;
 
+constexpr int kMaxDepth = 100;
+
 struct Document
 {
     Value root;
@@ -70,9 +72,15 @@ struct Json::Place
 
 Json Json::Parse(std::string_view text, std::string source)
 {
+    // The parser copies values recursively, so a damaged file could overflow the stack.
+    const auto limitDepth = [&source](int depth, Value::parse_event_t /*event*/, Value& /*value*/) {
+        if (depth > kMaxDepth)
+            throw JsonError(fmt::format("{} is nested too deeply.", source));
+        return true;
+    };
     try
     {
-        auto document = std::make_shared<const Document>(Document{Value::parse(text, nullptr, true, true), source});
+        auto document = std::make_shared<const Document>(Document{Value::parse(text, limitDepth, true, true), source});
         return Json(std::make_shared<Place>(document, &document->root, ""));
     }
     catch (const Value::exception& failure)

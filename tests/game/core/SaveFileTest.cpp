@@ -112,6 +112,7 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndThePreviousOneTakesItsPlace)
         {std::string(2, '\0'), "not valid JSON"},
         {std::string(kEverything.substr(0, 500)), "not valid JSON"},
         {"[]", "an object"},
+        {std::string(200, '[') + std::string(200, ']'), "nested too deeply"},
         {R"({"towerState": {"delay": {"level": "3"}}})", "towerState.delay.level"},
         {R"({"checkinState": {"gateways": [null]}})", "gateways[0]"},
         {R"({"bankState": null})", "bankState"},
