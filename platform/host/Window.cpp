@@ -11,6 +11,14 @@
 namespace Nimbo {
 namespace {
 
+SdlSubsystem StartVideo()
+{
+    // Wayland cannot work without this folder, and would say so on standard error if SDL tried it.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
 // With no display SDL silently picks a driver that shows nothing. That is only right when it was asked for.
 bool HasDisplay()
 {
@@ -61,7 +69,7 @@ SdlSubsystem::~SdlSubsystem()
 }
 
 Window::Window(const std::string& title, glm::ivec2 size)
-    : _video(SDL_INIT_VIDEO), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+    : _video(StartVideo()), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
 {
     if (!_video.started() || !HasDisplay())
         throw FatalError("Cannot open a window, because no display was found.");

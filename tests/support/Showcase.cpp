@@ -15,12 +15,17 @@
 #include "platform/render/Collider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Widgets.h"
+
+#include <fmt/format.h>
 
 namespace Nimbo {
 namespace {
 
 using namespace Content;
 
+constexpr int kFigureCount = 300;
 constexpr Vec2 kHall{36, 36};
 constexpr float kFloor = 0.05f;
 
@@ -109,12 +114,52 @@ SceneObject& Drive(const VehicleModel& vehicle, int fromWaypoint)
     return vehicle.root;
 }
 
+void AddListRow(SceneObject& list, const std::string& icon, int level)
+{
+    SceneObject& row = AddBox(list, "Row", Anchoring::Sized(0, 150), {.fill = Palette::White, .radius = 30}).object();
+    AddPicture(row, Sprite(icon), Anchoring::At(Anchor::kLeft, {24, 0}, {104, 104}));
+    AddLabel(row, fmt::format("<b>Level {}</b><br>Serves <color=#2c8c62>+{}%</color> faster", level, 5 * level),
+             Anchoring::Fill({150, 10, 330, 10}), {.size = 42, .color = Palette::Ink});
+    Button& buy = AddButton(row, "Buy", Anchoring::At(Anchor::kRight, {-24, 4}, {280, 100}),
+                            {.fill = Palette::Green, .radius = 28, .lip = {10, Palette::Pine}});
+    AddLabel(buy.object(), fmt::format("<sprite name=\"coin\"> <b>{}</b>", 120 * level), Anchoring::Fill(),
+             {.size = 48, .color = Palette::White});
+}
+
+ScrollView& BuildPage(SceneObject& root)
+{
+    SceneObject& canvas = root.AddChild("Canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<Canvas>();
+    canvas.Add<StandardInputModule>();
+
+    SceneObject& counters = AddRow(canvas, "Counters", Anchoring::Top(96, Insets::All(30)), {.spacing = 24});
+    for (const char* currency : {"coin", "super_cash_banknote", "research_point"})
+    {
+        Image& pill = AddBox(counters, currency, {}, {.radius = BoxStyle::kRound, .shadow = {16}});
+        AddLabel(Flexible(pill).object(), fmt::format("<sprite name=\"{}\"> <b>12.5 K</b>", currency),
+                 Anchoring::Fill(), {.size = 50, .color = Palette::Ink});
+    }
+
+    SceneObject& page = AddBox(canvas, "Page", Anchoring::Between({0, 0}, {1, 0.5f}, Insets::All(24)),
+                               {.fill = Palette::Cloud, .radius = 48, .shadow = {30}})
+                            .object();
+    AddLabel(page, "<b>Upgrades</b>", Anchoring::Top(120), {.size = 64, .color = Palette::Navy});
+    ScrollView& list = AddScrollView(page, "List", Anchoring::Fill({24, 120, 24, 24}));
+    SceneObject& rows = list.content().object();
+    rows.Add<LayoutGroup>(Axis::Vertical, LayoutGroup::Settings{.spacing = 16, .fitContent = true});
+    const std::array icons{"check_in", "security", "boarding", "baggage", "fuel", "bus"};
+    for (int i = 0; i < 12; ++i)
+        AddListRow(rows, icons.at(i % icons.size()), i + 1);
+    return list;
+}
+
 } // namespace
 
-Showcase BuildShowcase(SceneObject& root, int figureCount)
+Showcase BuildShowcase(SceneObject& root)
 {
-    auto& camera = root.AddChild("Camera", {-40, 100, -68}).Add<Camera>(Camera::Settings{.orthographicSize = 44});
-    camera.transform().LookAt({0, 0, 2});
+    auto& camera = root.AddChild("Camera", {-45, 100, -79}).Add<Camera>(Camera::Settings{.orthographicSize = 44});
+    camera.transform().LookAt({-5, 0, -9});
 
     SceneObject& scenery = root.AddChild("Scenery");
     Place(scenery, Compose(DrawGroundAndWalls), {0, 0, 0});
@@ -124,12 +169,13 @@ Showcase BuildShowcase(SceneObject& root, int figureCount)
 
     BuildAircraft(root.AddChild("Stand", {14, 0, 40}, Yaw(180)), AircraftDesigns().back());
     BuildAircraft(root.AddChild("Stand", {-12, 0, 34}, Yaw(180)), AircraftDesigns().front());
-    Drive(BuildFuelTanker(root), 3);
+    Drive(BuildFuelTanker(root), 12);
     Drive(BuildTaxi(root), 7);
-    Showcase showcase{.camera = camera, .bus = Drive(BuildBus(root), 11)};
+    Showcase showcase{.camera = camera, .bus = Drive(BuildBus(root), 3), .list = BuildPage(root)};
+    showcase.buttons = showcase.list.object().GetAllInChildren<Button>();
     showcase.bus.Add<BoxCollider>(Vec3(0, 1.5f, 0), Vec3(2.4f, 3, 7.2f));
 
-    for (int i = 0; i < figureCount; ++i)
+    for (int i = 0; i < kFigureCount; ++i)
     {
         SceneObject& figure = BuildPassenger(root, i).root;
         auto& agent = figure.Add<NavMeshAgent>();

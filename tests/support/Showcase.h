@@ -6,16 +6,21 @@
 
 namespace Nimbo {
 
+class Button;
 class Camera;
+class ScrollView;
 
 struct Showcase
 {
     Camera& camera;
     SceneObject& bus;
     std::vector<SceneObject*> figures;
+    ScrollView& list;
+    // One for each row of the list.
+    std::vector<Button*> buttons;
 };
 
 // `root` must be active.
-Showcase BuildShowcase(SceneObject& root, int figureCount);
+Showcase BuildShowcase(SceneObject& root);
 
 } // namespace Nimbo

@@ -33,7 +33,7 @@ void DrawShowcase(benchmark::State& state, Conditions conditions)
     FakeClock clock;
     Runtime runtime(clock, {});
     HeadlessHost host(runtime, clock);
-    Camera& camera = BuildShowcase(runtime.scenes().active().AddObject("Showcase"), 300).camera;
+    Camera& camera = BuildShowcase(runtime.scenes().active().AddObject("Showcase")).camera;
     camera.SetPostProcessing(conditions.postProcessing);
     camera.SetShadows(conditions.shadows);
     Runtime::Service<Screen>().SetRenderScale(conditions.renderScale);
