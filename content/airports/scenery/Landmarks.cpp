@@ -1,3 +1,4 @@
+#include "content/airports/Fittings.h"
 #include "content/airports/scenery/Diorama.h"
 #include "content/airports/scenery/Scenery.h"
 #include "content/models/AircraftModel.h"
@@ -9,19 +10,6 @@
 
 namespace Nimbo::Content {
 namespace {
-
-// Hides what will stand on a building site.
-class Hoarding final : public Component
-{
-public:
-    explicit Hoarding(SceneObject& landmark) : _landmark(landmark) {}
-
-private:
-    void OnEnable() override { _landmark.SetActive(false); }
-    void OnDisable() override { _landmark.SetActive(true); }
-
-    SceneObject& _landmark;
-};
 
 void DrawGarden(Diorama& diorama, const Area& plot, const AirportLayout& layout)
 {
@@ -93,7 +81,7 @@ std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan&
 
         SceneObject& site = AddPart(parent, "Building site", BuildingSite(plot.size(), index), plot.center());
         site.SetActive(false);
-        site.Add<Hoarding>(finished);
+        HideWhileActive(site, finished);
         if (index % 2 == 1)
             MoveTo(BuildCrane(site).root, {{plot.west + 2.5f, 0, plot.north - 2.5f}, Facing::East + 35});
         MarkStatic(site);

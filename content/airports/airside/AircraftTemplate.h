@@ -1,0 +1,15 @@
+// The scene object of an aircraft: a mover that carries the model, and what makes the model look as if it flew.
+#pragma once
+
+#include "content/airports/airside/Airside.h"
+#include "platform/scene/Template.h"
+
+namespace Nimbo::Content {
+
+struct AircraftDesign;
+
+// It has the states and flags that the tower's interface plays. `onBuilt` must outlive the template.
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, Vec3 firstSeenAt,
+                                       const Event<const AircraftParts&>& onBuilt);
+
+} // namespace Nimbo::Content
