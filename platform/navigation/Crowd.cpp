@@ -98,13 +98,14 @@ Vec3 Crowd::FindFreeCourse(const NavMeshAgent& agent, Vec3 current, Vec3 preferr
     }
 
     const float predictionTime = Runtime::Service<Navigation>().avoidancePredictionTime();
+    // With an even number of divisions, Detour tries a course that it never wrote, and no two runs are alike.
     const dtObstacleAvoidanceParams params{.velBias = 0.8f,
                                            .weightDesVel = 4,
                                            .weightCurVel = 1.5f,
                                            .weightSide = 0.75f,
                                            .weightToi = 2.5f,
                                            .horizTime = std::max(predictionTime * kUsualPace, kShortestHorizon),
-                                           .adaptiveDivs = 6,
+                                           .adaptiveDivs = 7,
                                            .adaptiveRings = 2,
                                            .adaptiveDepth = 2};
     Vec3 course{};

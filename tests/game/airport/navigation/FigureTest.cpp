@@ -7,12 +7,11 @@
 #include "game/airport/navigation/TerminalAgent.h"
 #include "game/airport/navigation/TerminalAgentQueue.h"
 #include "game/config/GlobalConfig.h"
-#include "game/progression/BoosterCatalog.h"
 #include "platform/animation/SplineFollower.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/Navigation.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/support/TuningTest.h"
 
 namespace Nimbo {
 namespace {
@@ -33,7 +32,7 @@ struct FirstDesk final : ISectionChild
 };
 
 // A kerb, and over a gap that a link bridges, a hall with one desk and the exit. Passengers walk 2 m a second.
-class FigureTest : public RuntimeTest
+class FigureTest : public TuningTest
 {
 protected:
     FigureTest()
@@ -88,12 +87,8 @@ protected:
             LuggageBelt::Settings{MakePath("Belt", {{0, 1, 0}, {4, 1, 0}}), 2, 1, disposeAfterMove});
     }
 
-    GlobalConfig& config = runtime.MakeAsset<GlobalConfig>(
-        "Global",
-        Json::Parse(R"({"passengerSpeed": 2, "offlineIncomeTime": 1, "landingSpeed": 1, "happinessBonus": 0,
-                        "tripleOfflineIncomePrice": 1, "adCoinsBonusPrice": 1})",
-                    "Global"),
-        BoosterCatalog());
+    GlobalConfig& config = MakeConfig<GlobalConfig>(R"({"passengerSpeed": 2, "offlineIncomeTime": 1, "landingSpeed": 1,
+        "happinessBonus": 0, "tripleOfflineIncomePrice": 1, "adCoinsBonusPrice": 1})");
     Template<SceneObject> suitcase{"Suitcase", [](SceneObject&) {}};
     BagSpawnerConnector& bags = runtime.MakeAsset<BagSpawnerConnector>();
     BagSpawner& bagSpawner = AddObject().Add<BagSpawner>(bags, suitcase);
