@@ -1,13 +1,22 @@
 #include "game/economy/Collectors.h"
 
+#include "game/airport/airside/Aircraft.h"
+#include "game/airport/navigation/AircraftController.h"
 #include "game/config/SectionConfigs.h"
 #include "game/core/ControllerBase.h"
 
 namespace Nimbo {
 
+ProfitCollector::ProfitCollector(const ProfitConfig& config, Bank& bank) : _config(&config), _bank(bank) {}
+
 void ProfitCollector::OnResourceProcessed(ControllerBase& from, int amount)
 {
     Collect(from, profitPerUnit() * amount);
+}
+
+void ProfitCollector::OnSubjectProcessed(const AircraftInfo& info)
+{
+    Collect(*info.aircraftController, info.aircraft->GetRewardRescaled());
 }
 
 void ProfitCollector::Collect(Component& from, currency amount)
@@ -18,7 +27,7 @@ void ProfitCollector::Collect(Component& from, currency amount)
 
 currency ProfitCollector::profitPerUnit() const
 {
-    return _config.profit().profitPerResource();
+    return _config->profit().profitPerResource();
 }
 
 void CurrencyCollector::Collect(Component& from, currency amount)

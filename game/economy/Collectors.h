@@ -8,6 +8,7 @@
 
 namespace Nimbo {
 
+struct AircraftInfo;
 class ControllerBase;
 class ProfitConfig;
 
@@ -26,7 +27,9 @@ using RewardCollectEvent = Event<const IReward&, Component&>;
 class ProfitCollector final : public Component
 {
 public:
-    ProfitCollector(const ProfitConfig& config, Bank& bank) : _config(config), _bank(bank) {}
+    ProfitCollector(const ProfitConfig& config, Bank& bank);
+    // For the tower, whose aircraft bring their own price.
+    explicit ProfitCollector(Bank& bank) : _bank(bank) {}
 
     void OnResourceProcessed(ControllerBase& from, int amount);
     // These two give the collector itself as the source.
@@ -34,6 +37,8 @@ public:
     void OnAmountProcessed(int amount) { Collect(*this, profitPerUnit() * amount); }
     void OnUnitProcessed(ControllerBase& from) { OnResourceProcessed(from, 1); }
     void OnGatewayProcessed(ControllerBase& /*section*/, ControllerBase& gateway) { OnUnitProcessed(gateway); }
+    // The reward as it stands now, from where the aircraft's model is.
+    void OnSubjectProcessed(const AircraftInfo& info);
 
     void Collect(Component& from, currency amount);
     CurrencyCollectEvent onCurrencyCollected;
@@ -41,7 +46,7 @@ public:
 private:
     currency profitPerUnit() const;
 
-    const ProfitConfig& _config;
+    Handle<const ProfitConfig> _config;
     Bank& _bank;
 };
 

@@ -1,0 +1,185 @@
+#include "game/airport/airside/AircraftPropertyHandler.h"
+
+#include "engine/core/BasicInstructions.h"
+#include "game/airport/airside/AircraftGateController.h"
+#include "game/airport/airside/HandlingFacilityController.h"
+
+namespace Nimbo {
+namespace {
+
+bool IsDepot(const Endpoint& end)
+{
+    return end.As<AircraftHandlingFacility>() != nullptr;
+}
+
+} // namespace
+
+void PropertyHandlerInstructionAdapter::OnAttributeUpgraded(ExposedAttribute& attribute)
+{
+    if (dynamic_cast<Power*>(&attribute) != nullptr)
+        onPowerUpgraded.Raise(_handlerController, attribute);
+    else if (dynamic_cast<Capacity*>(&attribute) != nullptr)
+        onCapacityUpgraded.Raise(_handlerController, attribute);
+    else if (dynamic_cast<Speed*>(&attribute) != nullptr)
+        onSpeedUpgraded.Raise(_handlerController, attribute);
+}
+
+void PropertyHandlerInstructionAdapter::OnMoveToNextInstruction(Instruction& instruction)
+{
+    if (const auto* drive = dynamic_cast<ObjectMoveInstruction*>(&instruction))
+    {
+        auto& vehicle = drive->GetMovingObject<PropertyHandler>();
+        if (auto* stand = drive->destination<AircraftStand>())
+            onMoveToGate.Raise(vehicle, *stand);
+        else
+            onMoveToDepot.Raise(vehicle, *Handle(drive->from<AircraftStand>()),
+                                *Handle(drive->destination<AircraftHandlingFacility>()));
+    }
+    else if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
+    {
+        OnHandlerLoadInstructionStarted(load->GetSource(), load->property());
+    }
+    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
+    {
+        OnHandlerUnloadInstructionStarted(unload->GetTarget(), unload->property());
+    }
+}
+
+void PropertyHandlerInstructionAdapter::OnInstructionProgress(Instruction& instruction, float)
+{
+    // This runs on every tick of every vehicle, and the cast is the dear part.
+    if (!onPropertyProgress.hasListeners())
+        return;
+    if (const auto* transfer = dynamic_cast<PropertyTransferInstruction*>(&instruction))
+        onPropertyProgress.Raise(transfer->property());
+}
+
+void PropertyHandlerInstructionAdapter::OnInstructionFinished(Instruction& instruction)
+{
+    if (dynamic_cast<ObjectMoveInstruction*>(&instruction) != nullptr)
+        onMovementComplete.Raise(_handlerController);
+    else if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
+        OnHandlerLoadInstructionFinished(load->GetSource(), load->property());
+    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
+        OnHandlerUnloadInstructionFinished(unload->GetTarget(), unload->property());
+}
+
+void PropertyHandlerInstructionAdapter::OnPropertyNextTarget(Instruction& instruction, Property& property, int next)
+{
+    if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
+    {
+        (IsDepot(load->GetSource()) ? onBeginNextPropertyLoadFromDepot : onBeginNextPropertyLoadFromAircraft)
+            .Raise(property, next);
+    }
+    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
+    {
+        (IsDepot(unload->GetTarget()) ? onBeginNextPropertyUnloadToDepot : onBeginNextPropertyUnloadToAircraft)
+            .Raise(property, next);
+    }
+}
+
+void PropertyHandlerInstructionAdapter::OnPropertyTransferProgress(Instruction& instruction, Property& property,
+                                                                   int change)
+{
+    if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
+        OnHandlerLoadedInstruction(load->GetSource(), property, change);
+    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
+        OnHandlerUnloadedInstruction(unload->GetTarget(), property, -change);
+    onPropertyChanged.Raise(property, change);
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerLoadInstructionStarted(const Endpoint& source, Property& property)
+{
+    (IsDepot(source) ? onPropertyLoadFromDepotStarted : onPropertyLoadFromAircraftStarted).Raise(property);
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerUnloadInstructionStarted(const Endpoint& target, Property& property)
+{
+    (IsDepot(target) ? onPropertyUnloadToDepotStarted : onPropertyUnloadToAircraftStarted).Raise(property);
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerLoadedInstruction(const Endpoint& source, Property& property,
+                                                                   int units)
+{
+    const bool fromDepot = IsDepot(source);
+    (fromDepot ? onPropertyLoadedFromDepot : onPropertyLoadedFromAircraft).Raise(property, units);
+    onToast.Raise(fromDepot ? &_handlerController : ControllerOfCurrentStand());
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerUnloadedInstruction(const Endpoint& target, Property& property,
+                                                                     int units)
+{
+    const bool toDepot = IsDepot(target);
+    (toDepot ? onPropertyUnloadedToDepot : onPropertyUnloadedToAircraft).Raise(property, units);
+    onToast.Raise(toDepot ? _handlerController.facility() : ControllerOfCurrentStand());
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerLoadInstructionFinished(const Endpoint& source, Property& property)
+{
+    if (!IsDepot(source))
+        onPropertyLoadFromAircraftComplete.Raise(property);
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerUnloadInstructionFinished(const Endpoint& target, Property& property)
+{
+    if (!IsDepot(target))
+        onPropertyUnloadToAircraftComplete.Raise(property);
+}
+
+Component* PropertyHandlerInstructionAdapter::ControllerOfCurrentStand() const
+{
+    const AircraftStand* stand = _handlerController.handler().currentStand();
+    return stand != nullptr ? &_handlerController.GetStand(stand->index()) : nullptr;
+}
+
+AircraftPropertyHandler::AircraftPropertyHandler(ResourceType kind, Link<const IPropertyHandlerAttributes> attributes,
+                                                 PropertyHandlerInstructionAdapter& adapter)
+    : PropertyHandler(attributes->capacity(), kind), _attributes(std::move(attributes)), _instructionAdapter(adapter)
+{}
+
+void AircraftPropertyHandler::OnHandlingTargetChanged(IPropertyCarrierHandler* target)
+{
+    _currentStand = dynamic_cast<AircraftStand*>(target);
+}
+
+void AircraftPropertyHandler::OnExecutionStarted()
+{
+    PropertyHandler::OnExecutionStarted();
+    _instructionAdapter.onHandlingStart.Raise();
+}
+
+void AircraftPropertyHandler::OnMoveToNextInstruction(Instruction& instruction)
+{
+    PropertyHandler::OnMoveToNextInstruction(instruction);
+    _instructionAdapter.OnMoveToNextInstruction(instruction);
+}
+
+void AircraftPropertyHandler::OnInstructionProgress(Instruction& instruction, float progress)
+{
+    _instructionAdapter.OnInstructionProgress(instruction, progress);
+}
+
+void AircraftPropertyHandler::OnInstructionFinished(Instruction& instruction)
+{
+    _instructionAdapter.OnInstructionFinished(instruction);
+}
+
+void AircraftPropertyHandler::OnExecutionFinished()
+{
+    // The scene first, because the facility may answer with the next job.
+    _instructionAdapter.OnAllInstructionsCompleted(nullptr);
+    PropertyHandler::OnExecutionFinished();
+}
+
+void AircraftPropertyHandler::OnPropertyNextTarget(PropertyTransferInstruction& transfer, Property& property, int next)
+{
+    _instructionAdapter.OnPropertyNextTarget(transfer, property, next);
+}
+
+void AircraftPropertyHandler::OnPropertyTransferProgress(PropertyTransferInstruction& transfer, Property& property,
+                                                         int change)
+{
+    _instructionAdapter.OnPropertyTransferProgress(transfer, property, change);
+}
+
+} // namespace Nimbo
