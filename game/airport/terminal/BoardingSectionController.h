@@ -6,6 +6,7 @@
 namespace Nimbo {
 
 class AircraftStand;
+class ApronController;
 class BoardingSectionConfig;
 
 class PassengerBoardingGate final : public Gateway

@@ -1,4 +1,4 @@
-// The controllers of the sections that have desks, and the two plain ones: check-in and security.
+// The controller of a section that has desks. Security is one with nothing added.
 #pragma once
 
 #include "game/airport/terminal/GatewaySection.h"
@@ -6,7 +6,6 @@
 
 namespace Nimbo {
 
-class ApronController;
 class GatewayController;
 class GatewaySectionController;
 
@@ -40,8 +39,6 @@ public:
     currency GetControllerUnlockCost(int /*index*/) const override { return nextGatewayCost(); }
     // Passengers a minute.
     float GetPerformance() const override { return PerformanceAfterWalking(distanceBetweenSections()); }
-    // Whether the next desk has to wait for a purchase in another section.
-    virtual bool IsStandDependencyRequired() const { return false; }
 
     // How far that passenger's figure is from its place in the desk's queue.
     float QueueDistanceCallback(GatewayController& desk, UnitId id) const;
@@ -65,20 +62,6 @@ public:
     SecuritySectionController(TerminalSectionConfig& config, TerminalSectionController& previousSection)
         : GatewaySectionController(config, &previousSection)
     {}
-};
-
-// Every passenger who leaves one of its desks adds a bag to the apron's baggage sorting.
-class CheckInSectionController final : public GatewaySectionController
-{
-public:
-    CheckInSectionController(TerminalSectionConfig& config, TerminalSectionController& previousSection);
-
-    // There are never more check-in desks than security lanes.
-    bool IsStandDependencyRequired() const override;
-    void OnGateInitialized(GatewayController& desk) override;
-
-    Resolve<ApronController> apron;
-    Resolve<SecuritySectionController> security{*this};
 };
 
 } // namespace Nimbo

@@ -60,6 +60,8 @@ public:
     virtual void ConnectToOutput(UnitAccumulator& output) = 0;
 
 private:
+    float CalculateFlowTime(UnitId id) const { return _hallCallback(id) / flowSpeed(); }
+
     HallCallback _hallCallback;
     TimedUnitAccumulator _hall;
 };

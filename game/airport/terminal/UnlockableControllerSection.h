@@ -31,6 +31,8 @@ public:
     }
 
     virtual currency GetControllerUnlockCost(int index) const = 0;
+    // Whether the next child has to wait for a purchase in another section.
+    virtual bool IsStandDependencyRequired() const { return false; }
     bool CanUnlockController(int index) const;
     // Players unlock by upgrading the count attribute, which is what gets saved.
     bool UnlockController(int index);
@@ -75,7 +77,7 @@ public:
     bool OnClick();
     Event<const UnlockOffer&> onUnlockOffered;
 
-    // Unlocks the section's next child. The panel has taken the price by then.
+    // Buys the section's next child, if it is for sale and the bank has the money.
     void UnlockStand();
 
 private:
