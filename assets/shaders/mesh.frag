@@ -17,6 +17,24 @@ uniform float uDotSpacing;
 in float vPlaneDistance;
 #endif
 
+#ifdef SOFT_SHADOWS
+// Reads one diagonal pair of places, and the other pair only near the edge of a shadow. It is a loop because a
+// software rasteriser really leaves a loop early, whereas it runs both sides of an `if`.
+float SoftSunlight()
+{
+    vec3 offset = vec3(0.5, 0.5, 0.0) * uShadowTexel;
+    float sum = 0.0;
+    float reads = 0.0;
+    do
+    {
+        sum += textureLod(uShadowMap, vShadow + offset, 0.0) + textureLod(uShadowMap, vShadow - offset, 0.0);
+        reads += 2.0;
+        offset.y = -offset.y;
+    } while (offset.y < 0.0 && abs(sum - 1.0) < 0.99);
+    return sum / reads;
+}
+#endif
+
 void main()
 {
 #ifdef CUTOUT
@@ -28,10 +46,7 @@ void main()
 #ifndef DEPTH_ONLY
     float sun = 1.0;
 #ifdef SOFT_SHADOWS
-    vec3 a = vec3(0.5, 0.5, 0.0) * uShadowTexel;
-    vec3 b = vec3(0.5, -0.5, 0.0) * uShadowTexel;
-    sun = 0.25 * (textureLod(uShadowMap, vShadow + a, 0.0) + textureLod(uShadowMap, vShadow - a, 0.0) +
-                  textureLod(uShadowMap, vShadow + b, 0.0) + textureLod(uShadowMap, vShadow - b, 0.0));
+    sun = SoftSunlight();
 #elif defined(SHADOWS)
     sun = textureLod(uShadowMap, vShadow, 0.0);
 #endif

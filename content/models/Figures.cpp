@@ -73,15 +73,31 @@ void DrawPerson(MeshBuilder& mesh, bool dress = false)
         DrawLimbs(mesh, side, Paint::Tinted(dress ? Skin : Trousers));
 }
 
+// The same build and colours in a third of the triangles.
+void DrawDistantPerson(MeshBuilder& mesh, bool dress)
+{
+    mesh.Block({0, 1.16, 0.04}, {0.52, 0.42, 0.52}, Paint::Tinted(Skin));
+    mesh.Taper({0, 1.5, -0.04}, {0.64, 0.6}, {0.32, 0.32}, 0.26, Paint::Tinted(Hair));
+    mesh.Taper({0, dress ? 0.36 : 0.52, 0}, {0.8, dress ? 0.58 : 0.46}, {0.62, 0.4}, dress ? 0.8 : 0.64,
+               Paint::Tinted(Top));
+    for (const float side : {-1.0f, 1.0f})
+    {
+        mesh.Swinging(kHip, side, [&] {
+            mesh.Beam({0.14f * side, 0, 0}, {0.14f * side, kHip, 0}, 0.22, Paint::Tinted(dress ? Skin : Trousers));
+        });
+    }
+}
+
 void DrawCap(MeshBuilder& mesh, Paint crown, Paint peak)
 {
     DrawTurned(mesh, {{0.37, 1.64}, {0.27, 1.86}}, crown);
     mesh.Tile({0, 1.67, 0.36}, {0.36, 0.22}, peak);
 }
 
+template <auto DrawBody>
 void DrawPassenger(MeshBuilder& mesh, std::size_t style)
 {
-    DrawPerson(mesh, style == 1 || style == 4);
+    DrawBody(mesh, style == 1 || style == 4);
     switch (style)
     {
     case 1: // long hair
@@ -158,9 +174,12 @@ FigureModel BuildFigure(SceneObject& parent, MeshPtr body, Color top, Color trou
 
 FigureModel BuildPassenger(SceneObject& parent, unsigned variant)
 {
-    static const auto bodies = ComposeEach<5>(DrawPassenger);
-    return BuildFigure(parent, Pick(bodies, variant), Pick(kBrightColors, variant, Top),
-                       Pick(kTrousers, variant, Trousers), variant);
+    static const auto bodies = ComposeEach<5>(DrawPassenger<DrawPerson>);
+    static const auto distantBodies = ComposeEach<5>(DrawPassenger<DrawDistantPerson>);
+    const FigureModel figure = BuildFigure(parent, Pick(bodies, variant), Pick(kBrightColors, variant, Top),
+                                           Pick(kTrousers, variant, Trousers), variant);
+    figure.root.GetInChildren<MeshRenderer>()->SetDistantMesh(Pick(distantBodies, variant));
+    return figure;
 }
 
 FigureModel BuildStaff(SceneObject& parent, Uniform uniform, unsigned variant)

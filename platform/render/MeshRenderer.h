@@ -36,6 +36,9 @@ public:
     // A simpler mesh that casts the shadow of a moving one. It should lie inside the real mesh, or it will shade it.
     const MeshPtr& shadowMesh() const { return _shadowMesh ? _shadowMesh : _mesh; }
     void SetShadowMesh(MeshPtr mesh) { _shadowMesh = std::move(mesh); }
+    // A simpler mesh for a moving one that is only a few pixels tall.
+    const MeshPtr& distantMesh() const { return _distantMesh ? _distantMesh : _mesh; }
+    void SetDistantMesh(MeshPtr mesh) { _distantMesh = std::move(mesh); }
 
     RenderLayer layer() const { return _layer; }
     void SetLayer(RenderLayer layer) { _layer = layer; }
@@ -56,6 +59,7 @@ private:
 
     MeshPtr _mesh;
     MeshPtr _shadowMesh;
+    MeshPtr _distantMesh;
     Tints _tints = kNoTints;
     float _swing = 0;
     bool _static = false;

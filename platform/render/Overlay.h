@@ -8,11 +8,9 @@
 namespace Nimbo {
 
 class Camera;
-class Runtime;
 
 struct OverlayFrame
 {
-    Runtime& runtime;
     // The size of the picture in pixels. It is the screen's size, except in a capture of chosen cameras.
     glm::ivec2 size;
     // The cameras that drew the picture, bottom first. There may be none.

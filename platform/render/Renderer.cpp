@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kViewportMargin = 512;
+constexpr float kDistantPixels = 24;
 constexpr float kDotRows = 120;
 
 Cutout CutoutOf(const MeshRenderer& renderer)
@@ -68,7 +69,7 @@ DrawStats Renderer::DrawScreen(const GlSurface& target)
     const GlSurface surface = reduced ? FitTarget(_reducedScreen, screen.size()).surface() : target;
     DrawStats stats;
     DrawWorld(cameras, surface, screen.renderScale(), true, stats);
-    DrawOverlay(surface, {Runtime::current(), surface.size, cameras, true, stats});
+    DrawOverlay(surface, {surface.size, cameras, true, stats});
     if (reduced)
         surface.StretchOver(target);
     return stats;
@@ -78,7 +79,7 @@ DrawStats Renderer::DrawCameras(std::span<const Camera* const> cameras, const Gl
 {
     DrawStats stats;
     DrawWorld(cameras, target, 1, false, stats);
-    DrawOverlay(target, {Runtime::current(), target.size, cameras, false, stats});
+    DrawOverlay(target, {target.size, cameras, false, stats});
     return stats;
 }
 
@@ -165,13 +166,17 @@ ShadowLookup Renderer::DrawShadows(const MeshPass& view, int pictureHeight)
 
 void Renderer::DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size)
 {
+    const Vec3 eye = camera.transform().position();
     const RenderLayer layer = camera.settings().layer;
     _batcher.Clear();
     const Frustum frustum(pass.viewProjection);
     for (const auto& [renderer, bounds, cutout] : _loose)
     {
-        if (renderer->layer() == layer && frustum.Touches(bounds))
-            _batcher.Add(ItemOf(*renderer, renderer->mesh()), cutout);
+        if (renderer->layer() != layer || !frustum.Touches(bounds))
+            continue;
+        const float viewHeight = 2 * camera.HalfExtentsAt(glm::distance(bounds.center(), eye), 1).y;
+        const bool distant = bounds.size().y * Vec2(size).y < kDistantPixels * viewHeight;
+        _batcher.Add(ItemOf(*renderer, distant ? renderer->distantMesh() : renderer->mesh()), cutout);
     }
     const bool world = layer == RenderLayer::World;
     if (world)

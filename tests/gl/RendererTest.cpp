@@ -176,6 +176,15 @@ TEST_F(RendererTest, ASwingTurnsOnlyTheLimbsOfItsOwnRenderer)
     EXPECT_EQ(SeenAt({5, 0, 0}), "red");
 }
 
+TEST_F(RendererTest, TheDistantMeshStandsInOnlyWhileZoomedOut)
+{
+    Place(Cube(kRed), {0, 1, 0}).SetDistantMesh(Cube(kBlue));
+    camera.SetOrthographicSize(5);
+    EXPECT_EQ(SeenAt({0, 0, 0}), "red");
+    camera.SetOrthographicSize(20);
+    EXPECT_EQ(SeenAt({0, 0, 0}), "blue");
+}
+
 TEST_F(RendererTest, AStackedCameraDrawsItsLayerOverTheWorld)
 {
     Place(Cube(kRed), {0, 45, 0});

@@ -88,7 +88,7 @@ void BuildSurroundings(SceneObject& scenery)
     RandomSource random(7);
     const std::array plants{LeafyTree(), PineTree(), PoplarTree(), Bush(), FlowerBed(), FlowerBed(Palette::Yellow),
                             Rock()};
-    for (int i = 0; i < 7000; ++i)
+    for (int i = 0; i < 8100; ++i)
     {
         const float x = random.Range(-75.0f, 75.0f);
         const float z = random.Range(-75.0f, 75.0f);

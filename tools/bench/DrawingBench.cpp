@@ -2,6 +2,7 @@
 #include "platform/base/Clock.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/Showcase.h"
@@ -26,6 +27,22 @@ double ThreadMilliseconds()
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// Whichever way they face, and without the figures.
+int CountSceneryTrianglesInView(const Camera& camera)
+{
+    int count = 0;
+    for (const MeshRenderer* renderer : Runtime::Service<RenderScene>().renderers)
+    {
+        const Mesh& mesh = *renderer->mesh();
+        for (std::size_t i = 0; renderer->isStatic() && i < mesh.indices().size(); i += 3)
+        {
+            const Vec3 corner = renderer->transform().ToWorld(mesh.vertices()[mesh.indices()[i]].position);
+            count += Rect{{0, 0}, {1, 1}}.Contains(camera.WorldToViewportPoint(corner)) ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 void DrawShowcase(benchmark::State& state, Conditions conditions)
@@ -61,7 +78,8 @@ void DrawShowcase(benchmark::State& state, Conditions conditions)
     std::ranges::sort(frames);
     state.counters["quick_ms"] = frames[frames.size() / 10];
     state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    state.counters["scenery_in_view"] = CountSceneryTrianglesInView(camera);
+    state.counters["triangles_sent"] = stats.triangles;
 }
 
 void Configure(benchmark::internal::Benchmark* bench)
