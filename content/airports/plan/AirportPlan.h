@@ -48,8 +48,8 @@ struct GatePlan
     // The service road from the far end of the yard to this stand, and back to that end.
     Route roadIn, roadOut;
     Route tankerEntry, tankerExit, cartEntry, cartExit;
-    // From the cart up to the hold.
-    Route belt;
+    // From the cart up to the hold, and from the tanker to the wing's root.
+    Route belt, hose;
 
     Walkway onFoot, byStairs, byJetBridge;
     Route stairsToAircraft, stairsToParking;
@@ -67,7 +67,7 @@ struct BayPlan
     Route exit, entry;
     // The strip beside the bay that holds its pump or its belt.
     Area island;
-    // From the cart into the sorting. Tankers have none.
+    // From the cart into the duct that leads to the sorting. Tankers have none.
     Route belt;
 };
 

@@ -51,9 +51,9 @@ public:
         _plan.fuelStation = Facility("tanker", _layout.baggageCarts, _layout.tankers, _outboundZ + 8);
         for (BayPlan& bay : _plan.baggageSorting.bays)
         {
-            // It climbs over the lane behind the bays into the sorting hall.
+
             const float x = bay.island.center().x;
-            bay.belt = {"sorting belt", {{x, kBeltHeight, _outboundZ + 7.5f}, {x, 4.1f, _yardTopZ + 2.6f}}};
+            bay.belt = {"sorting belt", {{x, kBeltHeight, _outboundZ + 7.5f}, {x, 1.6f, _outboundZ + 11.5f}}};
         }
         for (int gate = 0; gate < _layout.gates; ++gate)
             _plan.gates.push_back(Gate(gate));
@@ -237,6 +237,13 @@ private:
 
         gate.roadIn = out.Stretch(named("road to the stand"), out.start(), gate.cartEntry.start());
         gate.roadOut = back.Stretch(named("road from the stand"), backedOut, back.end());
+        gate.hose = Route::Through(named("hose"),
+                                   {{tankerStop + Vec3{1, 1, 0.6f}},
+                                    {{tankerX + 1.7f, 0.1f, tankerStop.z + 2}, 0.6f},
+                                    {{tankerX + 2, 0.1f, _standZ - 3.4f}, 2},
+                                    {{x - 2, 0.1f, _standZ - 1.8f}, 0.8f},
+                                    {{x - 0.6f, 1.5f, _standZ - 1.4f}}},
+                                   1);
         gate.belt = {named("hold belt"), {{cartX + 1.5f, kBeltHeight, _standZ - 9.4f}, {x - 0.5f, 1.3f, _standZ - 5}}};
     }
 

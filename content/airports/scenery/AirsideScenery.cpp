@@ -123,6 +123,12 @@ void DrawYard(Diorama& diorama, const AirsidePlan& airside)
     {
         const Vec3 low = bay.belt.start(), high = bay.belt.end();
         diorama.Put(ConveyorBelt(high.z - low.z, high.y - low.y), {{low.x, 0, low.z}});
+        // The duct climbs over the lane behind the bays.
+        const Vec3 hall{high.x, 4.1f, sorting.building.position.z - 3};
+        const Vec3 crest{high.x, hall.y, high.z + 3.5f};
+        diorama.solids().Beam(high + Vec3{0, 0.2f, -0.3f}, crest, 1.1f, Palette::Cloud);
+        diorama.solids().Beam(crest - Vec3{0, 0, 0.4f}, hall, 1.2f, Palette::Orange);
+        diorama.Block(Area::Around(high, {1.3f, 1.1f}), 0, high.y + 1.1f, Palette::Orange);
     }
     diorama.Put(FireEngine(), {{airside.yard.east - 2.6f, 0, airside.yard.north - 4.5f}, Facing::South});
 }

@@ -26,6 +26,7 @@ public:
     // Includes the time scale, unlike the value that is set.
     float speed() const;
     void SetSpeed(float speed) { _settings.speed = speed; }
+    float length() const { return _settings.path->GetLength(); }
 
     // These answer whether a carrier was free. If not, a belt that disposes of its bags does so at once.
     bool PushBag(SceneObject* bag) { return HandleBag(bag, false); }
