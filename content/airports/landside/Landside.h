@@ -2,6 +2,7 @@
 // baggage claim to the shuttle. It runs, earns and is saved by itself; taps, indicators and pages are wired onto it.
 #pragma once
 
+#include "content/airports/Fittings.h"
 #include "content/airports/plan/AirportPlan.h"
 
 #include <vector>
@@ -37,6 +38,13 @@ namespace Nimbo::Content {
 
 struct AirportSite;
 
+// The plus sign on the place of a section's next desk or spot. It carries a collider, whose tap is the OnClick.
+struct Marker
+{
+    SceneObject& root;
+    ControllerUnlocker& unlocker;
+};
+
 // Its root stands at the plan's pose and is inactive while the desk is locked.
 struct Desk
 {
@@ -46,8 +54,7 @@ struct Desk
     GatewayController& controller;
     ControllerAutomation& automation;
     TerminalAgentQueue& queue;
-    // On the stub that is shown while the desk is locked.
-    ControllerUnlocker& unlocker;
+    Anchors anchors;
 };
 
 // Its root stands where the transporter stops and is inactive while the spot is locked.
@@ -56,7 +63,7 @@ struct Spot
     SceneObject& root;
     const SpotPlan& plan;
     TransporterHandlingSpotController& controller;
-    ControllerUnlocker& unlocker;
+    Anchors anchors;
     // One of these two is null.
     VehicleControllerDelegate* buses;
     TrainController* train;
@@ -76,6 +83,7 @@ struct DeskHall : Hall<Controller, Figures>
 {
     // Locked ones too.
     std::vector<Desk> desks;
+    Marker marker;
     // Pays for each passenger served, with the desk as the source.
     ProfitCollector& collector;
 };
@@ -83,6 +91,7 @@ struct DeskHall : Hall<Controller, Figures>
 // The bus station or the railway station.
 struct Forecourt : Hall<PassengerProviderSectionController>
 {
+    Marker marker;
     std::vector<Spot> spots;
 };
 

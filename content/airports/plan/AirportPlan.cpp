@@ -5,6 +5,22 @@
 namespace Nimbo::Content {
 namespace {
 
+std::vector<Area> Passages(const AirportPlan& plan)
+{
+    const TerminalPlan& terminal = plan.terminal;
+    const auto threshold = [](const Area& hall, float z) { return Area{hall.west, hall.east, z - 0.8f, z + 0.8f}; };
+    const auto queues = [](const HallPlan& hall) {
+        return Area{hall.floor.west, hall.floor.east, hall.desks.front().queue.back().z - 0.9f, hall.floor.north};
+    };
+    return {threshold(terminal.departures, terminal.departures.south),
+            queues(terminal.checkIn),
+            queues(terminal.security),
+            threshold(terminal.pier, terminal.pier.south),
+            queues(terminal.boarding),
+            threshold(terminal.arrivals, terminal.arrivals.south),
+            threshold(plan.forecourt.hall.floor, plan.forecourt.hall.floor.south - 0.4f)};
+}
+
 void CollectFloors(AirportPlan& plan)
 {
     const TerminalPlan& terminal = plan.terminal;
@@ -19,6 +35,7 @@ void CollectFloors(AirportPlan& plan)
     for (const Furnishing& piece : terminal.furniture)
         plan.obstacles.push_back(piece.footprint);
 
+    plan.passages = Passages(plan);
     plan.lostBagPlaces = {plan.forecourt.hall.entrance, terminal.checkIn.entrance, terminal.boarding.entrance,
                           terminal.exit.entrance};
 }

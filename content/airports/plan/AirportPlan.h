@@ -238,6 +238,8 @@ struct AirportPlan
 
     // Passengers may walk on these floors, except where an obstacle stands.
     std::vector<Area> walkableFloors, obstacles;
+    // Floor that passengers cross but do not stroll onto, which keeps those who wait in their own hall.
+    std::vector<Area> passages;
     // Open floor on which a lost bag is easy to see.
     std::vector<Area> lostBagPlaces;
     // Plots that are building sites at first. One more is finished with each prestige.

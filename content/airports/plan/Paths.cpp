@@ -18,6 +18,8 @@ std::shared_ptr<const NavMesh> BakeFloor(const AirportPlan& plan)
         builder.AddFloor(floor.center(), floor.size());
     for (const Area& obstacle : plan.obstacles)
         builder.AddObstacle(obstacle.center(1), {obstacle.size().x, 2, obstacle.size().y});
+    for (const Area& passage : plan.passages)
+        builder.MarkArea("Passage", passage.center(), {passage.size().x, 2, passage.size().y});
     std::shared_ptr<const NavMesh> mesh = builder.Bake();
 
     const Vec3 forecourt = plan.forecourt.hall.entrance.center();

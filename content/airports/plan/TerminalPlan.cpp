@@ -10,6 +10,8 @@ constexpr float kDeskPitch = 4.5f;
 constexpr float kShopPitch = 11;
 constexpr float kQueuePitch = 0.95f;
 constexpr int kShopQueuePlaces = 3;
+// A boarding queue also holds those who are still walking down the pier, so it goes on round a corner.
+constexpr int kBoardingQueueExtension = 10;
 constexpr float kWallThickness = 0.4f;
 constexpr float kSlidingDoorWidth = 3.4f;
 constexpr float kArrivalsWidth = 18, kArrivalsDepth = 22;
@@ -138,6 +140,8 @@ private:
             const float portalX = StandX(_layout, gate) + kBoardingDoorOffset;
             DeskPlan desk = Desk({portalX + kBoardingPortal.x, 0, north - 1.6f}, {3.4f, 1.6f},
                                  kBoardingPortal + Vec3{0, 0, 1.3f}, _layout.queuePlaces, kBoardingStaff);
+            for (int place = 0; place < kBoardingQueueExtension; ++place)
+                desk.queue.push_back(desk.queue.back() - Vec3{kQueuePitch, 0, 0});
             _plan.deskObstacles.push_back({desk.footprint.west, portalX - 0.8f, desk.footprint.south, north});
             _plan.boarding.desks.push_back(std::move(desk));
         }

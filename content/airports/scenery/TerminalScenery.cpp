@@ -29,8 +29,9 @@ void DrawQueueMats(Diorama& diorama, const HallPlan& hall, Color color)
     for (const DeskPlan& desk : hall.desks)
     {
         const Vec3 head = desk.queue.front(), tail = desk.queue.back();
-        diorama.Fill(Area{head.x, head.x, tail.z, head.z}.Grown(0.7f), Layer::Carpet, Palette::Shade(color, 1.45f),
-                     0.5f);
+        // A queue runs south from its desk, and may then turn west.
+        for (const Area& leg : {Area{head.x, head.x, tail.z, head.z}, Area{tail.x, head.x, tail.z, tail.z}})
+            diorama.Fill(leg.Grown(0.7f), Layer::Carpet, Palette::Shade(color, 1.45f), 0.5f);
     }
 }
 

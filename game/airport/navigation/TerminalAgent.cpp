@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kFirstStrollDelay = 1;
 constexpr float kStrollInterval = 10;
+// A figure this near the start of a path glides onto it.
+constexpr float kGlideDistance = 0.8f;
 
 } // namespace
 
@@ -58,10 +60,29 @@ void TerminalAgent::StopWandering()
 
 void TerminalAgent::WalkAlong(const PathPtr& path)
 {
+    const PathPtr way = WithApproachTo(path);
+    const float hurry = way == path ? 1 : way->GetLength() / std::max(path->GetLength(), 1.0f);
     StopWandering();
     LeaveNavMesh();
     _pathEnd = path->GetWaypoint(path->endIndex());
-    _parts.mover.Move(speed(), {path});
+    _parts.mover.Move(speed() * hurry, {way});
+}
+
+// A quick desk can be done with a passenger whose figure is still moving up the queue. It runs, instead of jumping.
+PathPtr TerminalAgent::WithApproachTo(const PathPtr& path) const
+{
+    const Vec3 start = path->GetWaypoint(0);
+    if (!agent().hasPath() || path->reverse() || glm::distance(transform().position(), start) < kGlideDistance)
+        return path;
+
+    std::vector<Vec3> waypoints;
+    for (const NavMeshPath::Corner& corner : NavigationPaths::GetPath(agent(), start).corners)
+    {
+        if (glm::distance(corner.position, start) >= kGlideDistance)
+            waypoints.push_back(corner.position);
+    }
+    waypoints.insert(waypoints.end(), path->waypoints().begin(), path->waypoints().end());
+    return MakePath(path->name(), std::move(waypoints));
 }
 
 void TerminalAgent::CompleteCurrentMovement()

@@ -39,7 +39,7 @@ public:
     bool CanMoveFreely() const;
     void StartWanderingAround();
 
-    // Leaves the mesh and follows the path.
+    // Leaves the mesh and follows the path, in the time that the path takes even if it has to get to its start first.
     void WalkAlong(const PathPtr& path);
     void CompleteCurrentMovement();
 
@@ -54,6 +54,7 @@ private:
     void OnBeforeMove() override;
     void OnSpeedChanged(float speed) override;
 
+    PathPtr WithApproachTo(const PathPtr& path) const;
     void MoveFreely();
     void StopWandering();
 

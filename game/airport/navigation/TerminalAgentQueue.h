@@ -32,6 +32,7 @@ public:
     TerminalAgent* RemoveFromQueue();
 
     TerminalAgent* GetAgentById(std::int64_t unitId) const;
+    TerminalAgent* GetHeadAgent() const { return AgentAt(0); }
     TerminalAgent* GetRandomAgent() const override;
     TerminalAgent* GetLastAgent() const override { return AgentAt(TakenPositionsCount() - 1); }
 

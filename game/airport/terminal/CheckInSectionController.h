@@ -18,6 +18,9 @@ public:
 
     Resolve<ApronController> apron;
     Resolve<SecuritySectionController> security{*this};
+
+private:
+    void OnSectionCreated(TerminalSection& section) override;
 };
 
 } // namespace Nimbo

@@ -67,13 +67,13 @@ struct UnlockOffer
     int totalCount = 0;
 };
 
-// Sits on a locked child's stub, whose place among its siblings is the child's index.
+// Offers a locked child for sale. Its object's place among its siblings is the index whose price it shows.
 class ControllerUnlocker final : public Component
 {
 public:
     explicit ControllerUnlocker(UnlockableControllerSection& section) : _section(section) {}
 
-    // The scene binds the stub's tap to this, and the offer to the unlock panel.
+    // The scene binds the object's tap to this, and the offer to the unlock panel.
     bool OnClick();
     Event<const UnlockOffer&> onUnlockOffered;
 

@@ -1,0 +1,82 @@
+#include "content/airports/landside/Desks.h"
+
+#include "game/airport/navigation/TerminalAgentQueue.h"
+#include "game/airport/terminal/Happiness.h"
+#include "game/core/save/AttributesHolderPersister.h"
+#include "game/economy/Collectors.h"
+
+namespace Nimbo::Content {
+namespace {
+
+constexpr float kCheerDelay = 0.5f;
+// The desk and the head of its queue.
+constexpr Vec3 kTapSize{4.2f, 2.4f, 5}, kTapBase{0, 0, 0.8f};
+
+void CheckQueueSize(const GatewayConfig& config, const Json& json, const HallPlan& plan)
+{
+    const std::size_t places = plan.desks.front().queue.size();
+    if (config.queueSize().maxValue() > static_cast<double>(places))
+        json["queueSize"].Fail(fmt::format("a size that stays within the queue's {} places", places));
+}
+
+} // namespace
+
+DeskRow::DeskRow(LandsideBuilder& landside, const HallPlan& plan, GatewaySectionController& section,
+                 QueuedAgentContainer& figures, DeskKind kind)
+    : _landside(landside), _section(section), _figures(figures), _kind(std::move(kind)),
+      _config(landside.site.MakeConfig<GatewayConfig>(section.name() + " desk", _kind.tuning["desk"])),
+      _collector(section.object().Add<ProfitCollector>(section.config(), landside.site.core.assets.bank)),
+      _plots(section)
+{
+    _kind.tuning.AllowOnly({"section", "desk"});
+    CheckCount(section.config().standCount(), _kind.tuning["section"]["standCount"], plan.desks.size());
+    CheckQueueSize(_config, _kind.tuning["desk"], plan);
+
+    GatewaySectionEventAdapter& events = section.events();
+    events.onGoToQueue.Bind(figures, &QueuedAgentContainer::OnGoToQueue);
+    events.onInQueue.Bind(figures, &QueuedAgentContainer::OnInQueue);
+    events.onExitFromGate.Bind(figures, &QueuedAgentContainer::OnExitFromGate);
+    events.onExitFromGate.Bind(_collector, &ProfitCollector::OnGatewayProcessed);
+    landside.AddMood(figures, events.onWaitingInSectionHall);
+
+    if (_kind.record != nullptr)
+        section.object().Add<GeneralAttributesPersister>(landside.site.core.persister, *_kind.record, section);
+}
+
+SceneObject& DeskRow::AddObject(const DeskPlan& plan) const
+{
+    const int number = _section.totalControllerCount() + 1;
+    return MoveTo(_section.object().AddChild(fmt::format("{} desk {}", _section.name(), number)), plan.pose);
+}
+
+Desk DeskRow::Furnish(GatewayController& controller, const DeskPlan& plan)
+{
+    const AirportCore& core = _landside.site.core;
+    const int index = _section.totalControllerCount();
+    SceneObject& root = controller.object();
+    if (_kind.model)
+        AddPart(root, "Model", _kind.model(index));
+
+    auto& queue = root.Add<TerminalAgentQueue>(plan.queue);
+    _figures.AddStand(queue);
+    EmotionsContainer& mood = _landside.AddMood(queue, controller.events().onWaitTimerChanged);
+    controller.events().onPowerUpgrade.Bind(mood, &EmotionsContainer::ShowEmojiHappyDelayed, kCheerDelay);
+
+    SceneObject& staff = AddStaff(root, _kind.uniform, plan.staff);
+    staff.SetActive(false);
+    auto& automation = root.Add<ControllerAutomation>(&controller, &staff);
+    automation.onAutomationEnabled.Bind(controller, &GatewayController::OnAutomationEnabled);
+
+    if (_kind.record != nullptr)
+        root.Add<GatewayPersister>(core.persister, *_kind.record, controller);
+    else
+        automation.SetAutomateOnStart(true);
+    // Later desks may be locked, and would keep the loading screen up for good.
+    if (index == 0)
+        core.initialization.Add(automation);
+
+    _plots.Add(controller, plan.footprint);
+    return {root, plan, controller, automation, queue, AddAnchors(root, kTapSize, kTapBase)};
+}
+
+} // namespace Nimbo::Content
