@@ -74,7 +74,7 @@ AirportCore BuildAirportCore(Scene& scene, GameAssets& assets, int airportIndex)
     auto& persister = root.Add<GameStatePersister>(serializer, assets.lazySaveDelay);
     auto& bank = root.Add<BankController>(assets.bank);
     root.Add<BankPersister>(persister, assets.data.bankState, bank);
-    auto& simulator = root.Add<GameSimulator>();
+    auto& simulator = root.Add<GameSimulator>(assets.global, assets.bank);
 
     const AirportCore core{
         .assets = assets,

@@ -1,5 +1,6 @@
 #include "game/model/QuestData.h"
 
+#include "game/progression/QuestSet.h"
 #include "platform/base/Json.h"
 #include "platform/base/Numbers.h"
 
@@ -80,6 +81,11 @@ QuestDefinitionState& QuestsPersistedData::GetDefinitionState(QuestActivity acti
     state.activity = activity;
     state.subject = subject;
     return state;
+}
+
+void QuestsPersistedData::OnQuestDefinitionChanged(const QuestDefinition& definition)
+{
+    definition.Persist(GetDefinitionState(definition.activity(), definition.subject()));
 }
 
 } // namespace Nimbo

@@ -48,6 +48,7 @@ enum class QuestActivity
 };
 
 class Json;
+class QuestDefinition;
 
 // The enumerators' names, as the save and the configuration spell them.
 std::string_view NameOf(QuestSubject subject);
@@ -108,6 +109,7 @@ struct QuestsPersistedData final : IQuestsState
     const std::vector<std::shared_ptr<QuestData>>& GetQuestStates() const override { return questData; }
     // The counter stays shared with whoever made it, so its later changes are saved with no further call.
     void OnQuestDataCreated(std::shared_ptr<QuestData> data) { questData.push_back(std::move(data)); }
+    void OnQuestDefinitionChanged(const QuestDefinition& definition);
     void Reset() { *this = {}; }
 
     std::vector<std::shared_ptr<QuestData>> questData;

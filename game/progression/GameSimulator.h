@@ -1,43 +1,73 @@
-// Works out what the airport earned while the player was away.
+// Works out what the airport earned while the player was away, by running it very fast for a few seconds.
 #pragma once
 
-#include "engine/core/Currency.h"
 #include "game/core/ControllerBase.h"
+#include "game/progression/SimulationResult.h"
 
-#include <memory>
+#include <deque>
 
 namespace Nimbo {
 
+class Booster;
+class GlobalConfig;
+class QuestController;
+
+// It pays nothing: the welcome-back window does. A run that is asked for during another waits its turn, and the two
+// finish as one, with the sum of their results.
 class GameSimulator final : public ControllerBase
 {
 public:
-    struct SimulationResult
-    {
-        bool isNonZero() const { return coins > 0 || superCash > 0; }
+    using SimulationResult = Nimbo::SimulationResult;
+    using SimulatedQuestData = Nimbo::SimulatedQuestData;
+    using SimulationEvent = Event<const SimulationResult&>;
 
-        currency coins;
-        currency superCash{0, CurrencyType::SuperCash};
-    };
+    GameSimulator(const GlobalConfig& config, Bank& bank) : _config(config), _bank(bank) {}
 
-    // Offline income is not worked out yet: every absence ends at once, having earned nothing.
-    void Simulate() { OnSimulationFinished(std::make_shared<SimulationResult>()); }
+    // Nothing is scaled up without the quests, whose intake is what counts the aircraft.
+    void SetQuests(QuestController& quests);
+    void SetIncomeMultiplierTechnology(const Booster& technology);
 
-    void OnSimulationFinished(std::shared_ptr<SimulationResult> result)
-    {
-        _latestResult = std::move(result);
-        onSimulationFinished.Raise(*_latestResult);
-    }
+    // The time since the saved exit time.
+    void Simulate();
+    // Paid up to maxSimulatedTime().
+    void Simulate(TimeSpan awayTime) { Request({awayTime, maxSimulatedTime()}); }
+    // Time travel, which is paid in full.
+    void FastForward(TimeSpan span);
 
+    TimeSpan maxSimulatedTime() const;
+    bool isRunning() const { return !_runs.empty(); }
+
+    void OnSimulationFinished(std::shared_ptr<SimulationResult> result);
     // Null before the first run.
     const std::shared_ptr<SimulationResult>& GetSimulationResult() const { return _latestResult; }
 
     Event<> onFastForwardStarted;
-    Event<const SimulationResult&> onSimulationFinished;
+    // Not for an absence that is too short to simulate.
+    Event<> onSimulationStarted;
+    SimulationEvent onSimulationFinished;
 
 private:
+    struct Span
+    {
+        TimeSpan awayTime;
+        TimeSpan cap;
+    };
+
     bool IsReadyToInitialize() const override { return true; }
     void Initialize() override {}
+    void OnDisable() override;
 
+    void Request(Span span);
+    Task RunAll();
+    Task RunOne(Span span, std::shared_ptr<SimulationResult> result);
+
+    const GlobalConfig& _config;
+    Bank& _bank;
+    Handle<QuestController> _quests;
+    Handle<const Booster> _incomeMultiplierTechnology;
+    // The first is under way.
+    std::deque<Span> _runs;
+    TaskHandle _task;
     std::shared_ptr<SimulationResult> _latestResult;
 };
 

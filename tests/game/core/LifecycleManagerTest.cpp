@@ -44,7 +44,7 @@ protected:
     void FinishSimulation(double coins)
     {
         auto result = std::make_shared<GameSimulator::SimulationResult>();
-        result->coins = coins;
+        result->OnInterceptCoins(coins);
         simulator.OnSimulationFinished(result);
     }
 
@@ -57,7 +57,8 @@ protected:
                                     "test"),
                         {}};
     ObjectSerializer& serializer = AddObject().Add<ObjectSerializer>(data, file);
-    GameSimulator& simulator = AddObject().Add<GameSimulator>();
+    Bank bank;
+    GameSimulator& simulator = AddObject().Add<GameSimulator>(config, bank);
     LifecycleManager& lifecycle = AddObject().Add<LifecycleManager>(
         LifecycleManager::Parts{config, AddObject().Add<GameStatePersister>(serializer), simulator});
     int saves = 0;
