@@ -189,8 +189,8 @@ void AirsideTest::Open()
     fuelMarker = station.FindChild("Marker");
 
     SceneObject& sorting = _root->AddChild("Baggage");
-    baggage =
-        &sorting.Add<BaggageSortingController>(FacilityParts<BaggageCartController>(sorting, data.baggageSortingState));
+    baggage = &sorting.Add<BaggageSortingController>(
+        FacilityParts<BaggageCartController>(sorting, data.baggageSortingState), luggageBelts);
     sorting.Add<GeneralAttributesPersister>(*_persister, data.baggageSortingState, *baggage);
 
     _root->Add<AirportController>(*apron, *tower);

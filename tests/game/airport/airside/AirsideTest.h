@@ -113,6 +113,7 @@ protected:
     AircraftConfigs scripted;
     int openGates = 1;
     int initialVehicles = 1;
+    std::vector<Handle<LuggageBelt>> luggageBelts;
 
     TemporaryFolder folder;
     GameData& data = runtime.MakeAsset<GameData>();

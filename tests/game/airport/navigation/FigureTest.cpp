@@ -3,14 +3,11 @@
 #include "game/airport/navigation/BaggageTrailer.h"
 #include "game/airport/navigation/LuggageBelt.h"
 #include "game/airport/navigation/QueuedAgentContainer.h"
-#include "game/airport/navigation/SplineMovementController.h"
-#include "game/airport/navigation/TerminalAgent.h"
 #include "game/airport/navigation/TerminalAgentQueue.h"
 #include "game/config/GlobalConfig.h"
-#include "platform/animation/SplineFollower.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/Navigation.h"
+#include "tests/game/airport/navigation/Templates.h"
 #include "tests/support/TuningTest.h"
 
 namespace Nimbo {
@@ -49,15 +46,6 @@ protected:
         exit.SetPreviousSection(&checkIn);
     }
 
-    void BuildFigure(SceneObject& root)
-    {
-        auto& agent = root.Add<NavMeshAgent>();
-        root.Add<SplineFollower>();
-        root.Add<TerminalAgent>(
-            TerminalAgent::Parts{config, agent, root.Add<SplineMovementController>(), root.AddChild("Bag hold"),
-                                 &root.Add<ObjectSpawner<SceneObject>>(suitcase, &root.AddChild("Hand"))});
-    }
-
     TerminalAgent* StepOut(std::int64_t unit)
     {
         street.OnPassengerExitFromTransporter({-9, 0, 0});
@@ -89,12 +77,10 @@ protected:
 
     GlobalConfig& config = MakeConfig<GlobalConfig>(R"({"passengerSpeed": 2, "offlineIncomeTime": 1, "landingSpeed": 1,
         "happinessBonus": 0, "tripleOfflineIncomePrice": 1, "adCoinsBonusPrice": 1})");
-    Template<SceneObject> suitcase{"Suitcase", [](SceneObject&) {}};
     BagSpawnerConnector& bags = runtime.MakeAsset<BagSpawnerConnector>();
-    BagSpawner& bagSpawner = AddObject().Add<BagSpawner>(bags, suitcase);
+    BagSpawner& bagSpawner = AddObject().Add<BagSpawner>(bags, BagTemplate());
     TerminalAgentSpawnerConnector& figures = runtime.MakeAsset<TerminalAgentSpawnerConnector>();
-    TerminalAgentSpawner& figureSpawner = AddObject().Add<TerminalAgentSpawner>(
-        figures, Template<TerminalAgent>("Figure", [this](SceneObject& root) { BuildFigure(root); }));
+    TerminalAgentSpawner& figureSpawner = AddObject().Add<TerminalAgentSpawner>(figures, FigureTemplate(config));
 
     Component& section = AddObject().Add<Component>();
     FirstDesk desk;
