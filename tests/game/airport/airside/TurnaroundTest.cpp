@@ -223,10 +223,10 @@ TEST_F(AirsideTest, ABusyAirportKeepsGoingAtAnyTimeScaleAndLeavesNothingBehind)
     openGates = kGates;
     pool = {MakeAircraft({}), MakeAircraft({.passengers = {1, 7}, .baggage = {12, 13}, .fuel = {2, 15}})};
     Open();
+    tower->Pause();
     fuel->GetAttribute<CountAttribute>()->Upgrade();
     Step(5);
     HireEveryone();
-    tower->Pause();
     const int objectsAtRest = Engine::instance().instanceCount();
     tower->Resume();
 
