@@ -2,6 +2,7 @@
 
 #include "content/startup/GameAssets.h"
 #include "content/startup/Scenes.h"
+#include "content/windows/kit/Theme.h"
 #include "game/config/AirportSet.h"
 #include "game/core/AirportLoader.h"
 #include "platform/scene/Runtime.h"
@@ -37,6 +38,7 @@ void RegisterScenes(SceneManager& scenes, GameAssets& assets)
 GameAssets& InstallGame(Runtime& runtime, const Installation& installation)
 {
     ProvideServices(runtime, installation);
+    Theme::DefineTextStyles();
     GameAssets& assets = runtime.Provide<GameAssets>(std::make_shared<GameAssets>(LoadGameAssets()));
     RegisterScenes(runtime.scenes(), assets);
     AirportLoader::Show(false);

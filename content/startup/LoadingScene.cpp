@@ -1,3 +1,4 @@
+#include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/Scenes.h"
 #include "game/core/AirportLoader.h"
@@ -37,6 +38,7 @@ void BuildLoadingScene(Scene& scene, GameAssets& assets)
 
     scene.AddObject("GameState").Add<GameState>();
     AddLoadingScreen(scene);
+    Loudspeakers::Get();
 }
 
 } // namespace Nimbo::Content

@@ -35,10 +35,10 @@ void Audio::SetPaused(bool paused)
 
 Audio::Voice Audio::Play(const AudioClipPtr& clip, float volume, bool loop)
 {
-    if (!clip || clip->frameCount() == 0)
+    if (!clip || clip->length <= 0)
         return 0;
     std::erase_if(_voices, [](const auto& entry) { return entry.second.isOver(); });
-    _voices.emplace(++_lastVoice, Playing{clip, volume, loop, Time::frameTime() + clip->length()});
+    _voices.emplace(++_lastVoice, Playing{clip, volume, loop, Time::frameTime() + clip->length});
     if (_device)
         _device->Play(_lastVoice, clip, volume * _listenerVolume, loop);
     return _lastVoice;

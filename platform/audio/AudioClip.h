@@ -1,6 +1,7 @@
-// A sound, as samples made in code.
+// A sound made in code. Its samples are worked out only if a device comes to play it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,9 @@ struct AudioClip
     static constexpr int kSampleRate = 44100;
 
     std::string name;
-    std::vector<float> samples; // -1..1 at kSampleRate; left and right take turns when the clip is stereo.
-    bool stereo = false;
-
-    size_t frameCount() const { return stereo ? samples.size() / 2 : samples.size(); }
-    float length() const { return static_cast<float>(frameCount()) / kSampleRate; }
+    float length = 0; // Seconds.
+    // Gives samples from -1 to 1 at kSampleRate, left and right taking turns.
+    std::function<std::vector<float>()> render;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

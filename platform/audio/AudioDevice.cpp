@@ -67,12 +67,10 @@ private:
         Sound& sound = entry->second;
         if (isNew)
         {
-            sound.samples.resize(clip->frameCount() * 2);
-            for (size_t i = 0; i < sound.samples.size(); ++i)
-            {
-                const float sample = clip->samples[clip->stereo ? i : i / 2];
-                sound.samples[i] = static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * SDL_MAX_SINT16);
-            }
+            const std::vector<float> samples = clip->render();
+            sound.samples.reserve(samples.size());
+            for (const float sample : samples)
+                sound.samples.push_back(static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * SDL_MAX_SINT16));
             sound.chunk.abuf = reinterpret_cast<Uint8*>(sound.samples.data());
             sound.chunk.alen = static_cast<Uint32>(sound.samples.size() * sizeof(Sint16));
             sound.chunk.volume = MIX_MAX_VOLUME;

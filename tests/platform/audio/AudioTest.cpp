@@ -40,7 +40,8 @@ protected:
     }
 
     Audio& audio = Runtime::Service<Audio>();
-    AudioClipPtr second = std::make_shared<AudioClip>(AudioClip{"Second", std::vector(AudioClip::kSampleRate, 0.1f)});
+    AudioClipPtr second = std::make_shared<AudioClip>(
+        AudioClip{"Second", 1, [] { return std::vector(2 * AudioClip::kSampleRate, 0.1f); }});
 };
 
 TEST_F(AudioTest, OneShotsOverlapTheLoopAndTheListenerScalesThemAll)

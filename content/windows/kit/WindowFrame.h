@@ -1,0 +1,68 @@
+// What every window has: a card with a title and a way out, the clips that bring it in, and an opener in the scene.
+//
+//   void BuildHelpWindow(SceneObject& root)
+//   {
+//       const WindowFrame frame = AddWindowFrame(root, {.titleTerm = "Panel.Title.Help", .icon = Sprite("bell")});
+//       LocalizedText& text = AddLocalizedLabel(frame.body, "", Anchoring::Fill(), Theme::kBody);
+//       frame.Serve(root.Add<UI::PopupWindow>(text, UI::Panel::Settings{.animationSet = PopUpClips()}));
+//   }
+//   UI::PanelOpener& help = AddOpener(windows, {"HelpWindow", BuildHelpWindow});
+#pragma once
+
+#include "content/windows/kit/Theme.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/framework/PanelOpener.h"
+
+namespace Nimbo::Content {
+
+struct WindowLook
+{
+    // Empty when the window writes its title itself.
+    std::string titleTerm;
+    Sprite icon;
+    Theme::Tone tone = Theme::kBlue;
+    // Of the body, which is kBodyWidth wide. Up to 1300 fits every screen.
+    float bodyHeight = 600;
+    // Without this it has no close button, and a tap beside it does nothing.
+    bool closable = true;
+};
+
+struct WindowFrame
+{
+    static constexpr float kBodyWidth = 900;
+
+    SceneObject& body;
+    LocalizedText& title;
+    // The close button, the Escape key and a tap beside the card.
+    Event<>& onClose;
+
+    // Lets the player close the panel, and gives it its sound.
+    void Serve(UI::Panel& panel) const;
+};
+
+// Makes `root` fill the canvas, with a card in its middle.
+WindowFrame AddWindowFrame(SceneObject& root, const WindowLook& look);
+
+// Raises its event for the Escape key, while it is enabled.
+class CloseRequest final : public Component
+{
+public:
+    Event<> onClose;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnBackPressed();
+
+    std::int64_t _enabledInFrame = 0;
+};
+
+// For a panel whose object has an Animation and a CanvasGroup. One pops up in place, the other slides up from below.
+UI::PanelAnimationSet PopUpClips();
+UI::PanelAnimationSet SlideUpClips();
+
+// The window is built under the main canvas when it is first opened.
+UI::PanelOpener& AddOpener(SceneObject& parent, const Template<UI::Panel>& window,
+                           UI::PanelConnector* connector = nullptr);
+
+} // namespace Nimbo::Content

@@ -1,0 +1,107 @@
+#include "platform/widgets/Widgets.h"
+#include "tests/support/RuntimeTest.h"
+#include "ui/hud/CurrencyButton.h"
+#include "ui/hud/FlyingCoins.h"
+
+namespace Nimbo::UI {
+namespace {
+
+class MoneyTest : public RuntimeTest, public IBankInterceptor
+{
+protected:
+    MoneyTest()
+    {
+        auto& canvas = hud.Add<Canvas>();
+        Image& icon = AddPicture(hud, Sprite("coin"), Anchoring::At(Anchor::kTop, {}, {50, 50}));
+        auto& indicator = hud.Add<CurrencyIndicator>(bank, CurrencyType::Coin, counter, icon.transform());
+        const Template<ItemCollectAnimator> coin("Coin", [](SceneObject& root) { root.Add<ItemCollectAnimator>(); });
+        hud.Add<HUDItemAnimator>(bank, canvas, hud.Add<ItemAnimatorSpawner>(coin, hud, indicator));
+        hud.SetActive(true);
+        Step();
+    }
+
+    void OnInterceptCoins(currency) override { ADD_FAILURE() << "a promise was taken for new income"; }
+    void OnInterceptSuperCash(currency) override {}
+    void OnInterceptResearchPoints(currency) override {}
+
+    Bank& bank = runtime.MakeAsset<Bank>();
+    Component& desk = AddObject("Desk").Add<Component>();
+    SceneObject& hud = AddInactiveObject("HUD");
+    Label& counter = AddLabel(hud, "", Anchoring::Fill(), {});
+};
+
+TEST_F(MoneyTest, APromiseLandsAsSixSharesAndTheCounterCatchesUp)
+{
+    std::vector<double> balances;
+    bank.RegisterForChanges([&](currency balance) { balances.push_back(balance.value()); });
+    balances.clear();
+
+    bank.Promise(desk, 100);
+    RunFor(1.5s);
+    EXPECT_EQ(bank.coins(), 0);
+    RunFor(2s);
+    EXPECT_THAT(balances, testing::ElementsAre(16, 32, 48, 64, 80, 100));
+    EXPECT_EQ(counter.text(), "100");
+}
+
+TEST_F(MoneyTest, TheBalanceIsExactHoweverAFlightIsInterrupted)
+{
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"a quit", [&] { bank.SettlePromises(); }},
+        {"an offline run", [&] { bank.SetInterceptor(this); }},
+        {"a hidden HUD", [&] { hud.SetActive(false); }},
+    };
+    double expected = 0;
+    for (const auto& [name, interrupt] : interruptions)
+    {
+        // While coins wait, while they fly, and when some have landed.
+        for (const auto moment : {0.25s, 1.0s, 1.85s})
+        {
+            SCOPED_TRACE(name);
+            bank.Promise(desk, 100);
+            RunFor(moment);
+            interrupt();
+            RunFor(3s);
+            EXPECT_EQ(bank.coins(), expected += 100);
+
+            bank.SetInterceptor(nullptr);
+            hud.SetActive(true);
+            EXPECT_EQ(counter.text(), bank.coins().ToString());
+            EXPECT_EQ(hud.GetInChildren<ItemCollectAnimator>(), nullptr);
+        }
+    }
+
+    bank.Promise(desk, 100);
+    bank.Promise(desk, {7, CurrencyType::SuperCash});
+    RunFor(1s);
+    hud.Destroy();
+    Step(2);
+    EXPECT_EQ(bank.coins(), expected + 100);
+    EXPECT_EQ(bank.superCash(), 7) << "no animator flies it";
+}
+
+TEST_F(MoneyTest, AButtonSpendsOnlyWhatIsAffordableAndAllowedAtTheClick)
+{
+    Button& face = AddButton(hud, "Buy", Anchoring::Fill(), {});
+    Label& price = AddLabel(face.object(), "", Anchoring::Fill(), {});
+    Image& icon = AddPicture(face.object(), {}, Anchoring::Fill());
+    auto& button = face.object().Add<CurrencyButton>(CurrencyButton::Parts{&bank, face, {}, price, icon});
+    int bought = 0;
+    button.onCurrencySpent.Bind([&] { ++bought; });
+    button.canInteract = [&] { return bought == 0; };
+
+    button.SetAmount(1250);
+    EXPECT_EQ(price.text(), "1.3 K");
+    EXPECT_FALSE(button.canSpend());
+    button.OnClick();
+
+    bank.Add(5000);
+    EXPECT_TRUE(button.canSpend());
+    button.OnClick();
+    button.OnClick();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(bank.coins(), 3750);
+}
+
+} // namespace
+} // namespace Nimbo::UI

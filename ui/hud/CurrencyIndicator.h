@@ -1,0 +1,67 @@
+// The counter of one currency. It counts up or down to each new balance and bounces its icon.
+#pragma once
+
+#include "game/core/ConnectorClient.h"
+#include "game/economy/Bank.h"
+#include "ui/framework/Interpolators.h"
+
+namespace Nimbo {
+class Label;
+}
+
+namespace Nimbo::UI {
+
+class CurrencyInterpolation final : public ValueInterpolator::Interpolation
+{
+public:
+    CurrencyInterpolation(currency start, currency end, CurrencyCallback callback)
+        : _start(start), _end(end), _callback(std::move(callback))
+    {}
+
+    void Interpolate(float factor) override { _callback(factor < 1 ? currency::Lerp(_start, _end, factor) : _end); }
+
+private:
+    currency _start;
+    currency _end;
+    CurrencyCallback _callback;
+};
+
+class CurrencyIndicator final : public ConnectorClient<Bank>, public IBankListener
+{
+public:
+    CurrencyIndicator(Bank& bank, CurrencyType type, Label& text, Transform& icon, float animationDuration = 1);
+
+    Event<> onAnimationStarted;
+
+    CurrencyType currencyType() const { return _currencyType; }
+    bool animating() const { return _interpolator.isTransforming(); }
+    // The icon, which flying coins aim at.
+    Transform& animationTarget() const { return _animationTarget; }
+
+    // Shows the balance at once, unless it is counting.
+    void RefreshValue();
+    void SetDisplayedValue(currency value);
+    bool CanAnimate(currency value) const;
+    void Animate(currency value);
+    void StopAnimation();
+    // The bounce alone.
+    void PlayAnimation();
+
+    void OnAmountChanged(currency balance) override { Animate(balance); }
+
+private:
+    void OnConnect(Bank& bank) override;
+    void OnDisconnect(Bank& bank) override { bank.UnregisterBankListener(*this); }
+    void OnEnable() override { RefreshValue(); }
+    void OnDisable() override { StopAnimation(); }
+    void OnCounted(currency value);
+
+    CurrencyType _currencyType;
+    Label& _text;
+    Transform& _animationTarget;
+    TransformInterpolator _bounceInterpolator;
+    ValueInterpolator _interpolator;
+    currency _currentValue;
+};
+
+} // namespace Nimbo::UI
