@@ -17,18 +17,6 @@ namespace {
 
 constexpr std::size_t kSaveKeyLength = 48;
 
-// Every booster that is loaded here is saved with the game.
-BoosterCatalog& LoadBoosters(GameData& data)
-{
-    auto& boosters = Runtime::Service<BoosterCatalog>();
-    boosters.Load(Json::LoadAsset("config/boosters.json"));
-    for (AttributeBooster* booster : boosters.All<AttributeBooster>())
-        data.boostersState.Track(*booster, booster->onUpgrade);
-    for (TimedBooster* booster : boosters.All<TimedBooster>())
-        data.timedBoostersState.Track(*booster, booster->onUpgrade);
-    return boosters;
-}
-
 SaveFile& MakeSaveFile(const Json& save)
 {
     save.AllowOnly({"fileName", "obfuscate", "key", "lazyDelay"});
@@ -55,7 +43,8 @@ GameAssets LoadGameAssets()
     game.AllowOnly({"save", "consentHost", "timeScale", "minLoadingTime", "triggerFps"});
 
     auto& data = runtime.MakeAsset<GameData>();
-    BoosterCatalog& boosters = LoadBoosters(data);
+    auto& boosters = Runtime::Service<BoosterCatalog>();
+    const ProgressionAssets progression = LoadProgressionAssets(boosters, data);
     auto& global = runtime.MakeAsset<GlobalConfig>("Global", Json::LoadAsset("config/global.json"), boosters);
     auto& airports = runtime.MakeAsset<AirportSet>("Airports", Json::LoadAsset("config/airports.json"), boosters);
     auto& settings = runtime.MakeAsset<GameSettings>(game["consentHost"].AsString());
@@ -63,6 +52,7 @@ GameAssets LoadGameAssets()
 
     return {
         .boosters = boosters,
+        .progression = progression,
         .global = global,
         .airports = airports,
         .settings = settings,

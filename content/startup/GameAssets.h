@@ -1,6 +1,7 @@
 // What the whole game shares. It is made once, before the first scene, and outlasts every scene.
 #pragma once
 
+#include "content/progression/ProgressionAssets.h"
 #include "game/config/ScalableAttribute.h"
 
 namespace Nimbo {
@@ -20,6 +21,7 @@ namespace Nimbo::Content {
 struct GameAssets
 {
     BoosterCatalog& boosters;
+    ProgressionAssets progression;
     GlobalConfig& global;
     AirportSet& airports;
     GameSettings& settings;

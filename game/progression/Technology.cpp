@@ -157,7 +157,6 @@ void Technology::Restore(const BoosterState& state)
 
 TechnologyTree TechnologyTree::Load(const Json& json, BoosterCatalog& boosters)
 {
-    json.AllowOnly({"terminal", "airport", "combined", "decreaseTimers"});
     const std::size_t length = json["terminal"].Members().size();
     Technologies made;
     const TechnologyTree tree{.terminal = ReadChain(json["terminal"], length, boosters, made),
