@@ -1,4 +1,4 @@
-#include "content/airports/scenery/Scenery.h"
+#include "content/airports/AirportParts.h"
 #include "content/startup/AirportCore.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
@@ -26,13 +26,12 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     const AirportCore& core = KeepParts(built.root, built);
 
     // The world. The scene's name is that of its folder in assets/airports.
-    const AirportPlan& plan = KeepParts(core.root, AirportPlan::From(AirportLayout::Load(scene.name())));
-    BuildScenery(scene.AddObject("Airport"), plan);
+    const AirportParts& airport = KeepParts(core.root, BuildAirport(core));
 
     // Progression and monetisation.
 
     // The interface.
-    AddCamera(scene, plan.camera);
+    AddCamera(scene, airport.plan.camera);
 }
 
 } // namespace Nimbo::Content

@@ -1,5 +1,6 @@
 #include "content/airports/airside/AircraftTemplate.h"
 
+#include "content/airports/scenery/Scenery.h"
 #include "content/models/AircraftModel.h"
 #include "game/airport/navigation/AircraftController.h"
 #include "platform/animation/Animator.h"
@@ -57,11 +58,11 @@ void AddEngineAnimator(const AircraftModel& model)
 
 } // namespace
 
-Template<SceneObject> AircraftTemplate(const AircraftDesign& design, Vec3 firstSeenAt,
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Pose& firstSeenAt,
                                        const Event<const AircraftParts&>& onBuilt)
 {
     return {design.name, [&design, firstSeenAt, &onBuilt](SceneObject& root) {
-                root.transform().SetPosition(firstSeenAt);
+                MoveTo(root, firstSeenAt);
                 const AircraftModel model = BuildAircraft(root, design);
                 const float advance = design.sizeClass == 0 ? GatePlan::kSmallAircraftAdvance : 0;
                 model.root.transform().SetLocalPosition({0, 0, advance});

@@ -9,7 +9,7 @@ namespace Nimbo::Content {
 struct AircraftDesign;
 
 // It has the states and flags that the tower's interface plays. `onBuilt` must outlive the template.
-Template<SceneObject> AircraftTemplate(const AircraftDesign& design, Vec3 firstSeenAt,
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Pose& firstSeenAt,
                                        const Event<const AircraftParts&>& onBuilt);
 
 } // namespace Nimbo::Content

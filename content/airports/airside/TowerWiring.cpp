@@ -15,7 +15,7 @@ namespace {
 
 AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event<const AircraftParts&>& onBuilt)
 {
-    const Vec3 inTheSky = site.plan.airside.gates.front().landing.start();
+    const Pose inTheSky = site.plan.airside.gates.front().landing.firstPose();
     AircraftConfigs fleet;
     for (const auto& [id, aircraft] : json.Members())
     {

@@ -14,7 +14,7 @@ namespace {
 // Aircraft go round one way: they land heading east, taxi west to their stand, back out, and taxi on west to take off
 // heading east. The distances leave room for the largest aircraft, 23 m each way.
 constexpr float kPierToStand = 21.5f, kStandToTaxiway = 23.5f, kTaxiwayToRunway = 23;
-constexpr float kTaxiRadius = 9, kTaxiSpacing = 4;
+constexpr float kTaxiRadius = 9, kTaxiSpacing = 2;
 constexpr float kRunwayWidth = 14;
 constexpr float kApproachLength = 170, kApproachHeight = 30;
 constexpr float kTakeOffRoll = 48, kClimbLength = 240, kClimbHeight = 62;

@@ -126,7 +126,7 @@ private:
         const float north = south + 9 + std::max(_queueLength, 4.75f);
         const float firstDoor = StandX(_layout, 0) + kBoardingDoorOffset;
         const float lastDoor = StandX(_layout, _layout.gates - 1) + kBoardingDoorOffset;
-        _plan.pier = {std::min(-_halfWidth, firstDoor - 8), std::max(_halfWidth + kArrivalsWidth, lastDoor + 7), south,
+        _plan.pier = {std::min(-_halfWidth, firstDoor - 14), std::max(_halfWidth + kArrivalsWidth, lastDoor + 7), south,
                       north};
 
         // Passengers wait on the way from the departure hall to the gates.
