@@ -1,6 +1,5 @@
 #include "content/airports/airside/AircraftTemplate.h"
 
-#include "content/airports/scenery/Scenery.h"
 #include "content/models/AircraftModel.h"
 #include "game/airport/navigation/AircraftController.h"
 #include "platform/animation/Animator.h"
@@ -58,11 +57,12 @@ void AddEngineAnimator(const AircraftModel& model)
 
 } // namespace
 
-Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Pose& firstSeenAt,
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach,
                                        const Event<const AircraftParts&>& onBuilt)
 {
-    return {design.name, [&design, firstSeenAt, &onBuilt](SceneObject& root) {
-                MoveTo(root, firstSeenAt);
+    return {design.name, [&design, &approach, &onBuilt](SceneObject& root) {
+                root.transform().SetPosition(approach.start());
+                root.transform().LookAt(approach.points.at(1));
                 const AircraftModel model = BuildAircraft(root, design);
                 const float advance = design.sizeClass == 0 ? GatePlan::kSmallAircraftAdvance : 0;
                 model.root.transform().SetLocalPosition({0, 0, advance});

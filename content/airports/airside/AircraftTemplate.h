@@ -8,8 +8,9 @@ namespace Nimbo::Content {
 
 struct AircraftDesign;
 
-// It has the states and flags that the tower's interface plays. `onBuilt` must outlive the template.
-Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Pose& firstSeenAt,
+// It has the states and flags that the tower's interface plays. It appears at the start of the approach.
+// The arguments must outlive the template.
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach,
                                        const Event<const AircraftParts&>& onBuilt);
 
 } // namespace Nimbo::Content

@@ -15,14 +15,14 @@ namespace {
 
 AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event<const AircraftParts&>& onBuilt)
 {
-    const Pose inTheSky = site.plan.airside.gates.front().landing.firstPose();
+    const Route& approach = site.plan.airside.gates.front().landing;
     AircraftConfigs fleet;
     for (const auto& [id, aircraft] : json.Members())
     {
         const auto design = std::ranges::find(AircraftDesigns(), id, &AircraftDesign::id);
         if (design == AircraftDesigns().end())
             aircraft.Fail("an aircraft that has a design of this name");
-        auto& config = site.MakeAsset<AircraftConfig>(id, aircraft, AircraftTemplate(*design, inTheSky, onBuilt));
+        auto& config = site.MakeAsset<AircraftConfig>(id, aircraft, AircraftTemplate(*design, approach, onBuilt));
         // The class decides how it is boarded, and the design where its door is.
         if (static_cast<int>(config.aircraftClass()) != design->sizeClass)
             aircraft["class"].Fail("the class of its design");
