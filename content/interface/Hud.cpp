@@ -1,0 +1,108 @@
+#include "content/interface/Hud.h"
+
+#include "content/sounds/GameSounds.h"
+#include "content/startup/GameAssets.h"
+#include "content/windows/kit/Displays.h"
+#include "platform/scene/Runtime.h"
+#include "ui/hud/FlyingCoins.h"
+#include "ui/hud/HUD.h"
+
+namespace Nimbo::Content {
+namespace {
+
+using namespace Theme;
+
+constexpr float kMargin = 24;
+constexpr float kRailWidth = 136;
+constexpr BoxStyle kFloating{
+    .fill = kWhite, .radius = BoxStyle::kRound, .lip = {6, kSnow.dark}, .shadow = {14, {0, -8}, kInk.WithAlpha(0.25f)}};
+
+void AddFlyingCoins(SceneObject& overlay, UI::CurrencyIndicator& indicator)
+{
+    const Template<UI::ItemCollectAnimator> coin("FlyingCoin", [type = indicator.currencyType()](SceneObject& root) {
+        MakeElement(root, Anchoring::Sized(76, 76));
+        root.Add<Image>(UI::SpriteOf(type));
+        root.Add<UI::ItemCollectAnimator>();
+    });
+    SceneObject& flights = AddElement(overlay, "Flights");
+    auto& spawner = flights.Add<UI::ItemAnimatorSpawner>(coin, flights, indicator);
+    auto& animator = flights.Add<UI::HUDItemAnimator>(indicator.connector(), *overlay.GetInParents<Canvas>(), spawner);
+    animator.onItemLanded.Bind(Sounds().coin, &UI::SoundDefinition::Play);
+}
+
+Hud::Counter AddCounter(SceneObject& row, SceneObject& overlay, CurrencyType type, const Tone& tone, float share)
+{
+    const Sprite sprite = UI::SpriteOf(type);
+    const ButtonParts pill = AddBlankButton(row, sprite.name(), Anchoring::Sized(0, 0), kFloating);
+    Flexible(pill.object, share);
+    Image& icon = AddPicture(pill.object, sprite, Anchoring::At(Anchor::kLeft, {6, 0}, {78, 78}));
+    const TextFormat format = Tinted(Sized(kCounter, 46), Lerp(tone.dark, kInk, 0.45f));
+    Label& amount = AddLabel(pill.object, "", Anchoring::Fill({88, 8, 22, 8}), format);
+
+    auto& indicator =
+        pill.object.Add<UI::CurrencyIndicator>(Runtime::Service<GameAssets>().bank, type, amount, icon.transform());
+    AddFlyingCoins(overlay, indicator);
+    return {indicator, pill.button};
+}
+
+HudButton AddMenuButton(SceneObject& bar, const std::string& term, const char* sprite, bool isMain = false)
+{
+    BoxStyle style = Chunky(isMain ? kGreen : kSnow, 40);
+    style.shadow = kFloating.shadow;
+    const ButtonParts parts =
+        AddBlankButton(bar, term, Anchoring::Sized(isMain ? 236 : 180, isMain ? 204 : 172), style);
+    Image& icon = AddPicture(parts.object, Sprite(sprite), Anchoring::Fill({16, 14, 16, 56}));
+    const TextFormat format = isMain ? Sized(kButtonText, 38) : Tinted(Sized(kFigure, 31), kInk);
+    AddLocalizedLabel(parts.object, term, Anchoring::Bottom(46, {10, 0, 10, 9}), format);
+    return {parts, icon, AddBadge(parts.object)};
+}
+
+SceneObject& AddRail(SceneObject& hud, std::string name, const Vec2& corner)
+{
+    return AddColumn(hud, std::move(name), Anchoring::At(corner, {0, -244}, {kRailWidth, 900}),
+                     {.spacing = 40, .across = Align::Center});
+}
+
+} // namespace
+
+Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
+{
+    SceneObject& hud = AddElement(
+        canvas, "HUD", Anchoring::Fill({kMargin, kMargin, kMargin, kMargin + 10}).WithMaxWidth(kColumnWidth));
+    hud.Add<CanvasGroup>();
+    SceneObject& top = AddRow(hud, "Counters", Anchoring::Top(kTapSize), {.spacing = 16});
+    SceneObject& bar =
+        AddRow(hud, "Menu", Anchoring::Bottom(204), {.spacing = 18, .along = Align::Center, .across = Align::End});
+
+    return {
+        .root = hud.Add<UI::HUD>(),
+        .counters = {AddCounter(top, overlay, CurrencyType::Coin, kGold, 1.35f),
+                     AddCounter(top, overlay, CurrencyType::SuperCash, kGreen, 1),
+                     AddCounter(top, overlay, CurrencyType::ResearchPoints, kPurple, 1)},
+        .settings = AddIconButton(top, Sprite("settings"), Anchoring::Sized(kTapSize, kTapSize), kSnow),
+        .menuButtons = {AddMenuButton(bar, "Menu.Quests", "quests"), AddMenuButton(bar, "Menu.Research", "research"),
+                        AddMenuButton(bar, "Menu.Upgrades", "tower", true),
+                        AddMenuButton(bar, "Menu.Boosters", "booster"), AddMenuButton(bar, "Menu.Shop", "shop")},
+        .statusLeft = AddElement(hud, "StatusLeft", Anchoring::At(Anchor::kTopLeft, {0, -116}, {400, kTapSize})),
+        .statusRight = AddElement(hud, "StatusRight", Anchoring::At(Anchor::kTopRight, {0, -116}, {400, kTapSize})),
+        .leftRail = AddRail(hud, "LeftRail", Anchor::kTopLeft),
+        .rightRail = AddRail(hud, "RightRail", Anchor::kTopRight),
+        .menuBar = bar,
+    };
+}
+
+HudButton AddRailButton(SceneObject& rail, std::string name, const Sprite& icon)
+{
+    const ButtonParts parts =
+        AddBlankButton(rail, std::move(name), Anchoring::Sized(kRailWidth, kRailWidth), kFloating);
+    return {parts, AddPicture(parts.object, icon, Anchoring::Fill(Insets::All(22))), AddBadge(parts.object)};
+}
+
+Label& AddTimerTag(SceneObject& button, const Vec2& edge)
+{
+    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {160, 44}), kPill);
+    pill.SetRaycastTarget(false);
+    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(12, 2)), Tinted(Sized(kCounter, 28), kWhite));
+}
+
+} // namespace Nimbo::Content

@@ -1,0 +1,68 @@
+// What stays on the screen around the airport: the counters, and the places where each feature puts its button.
+#pragma once
+
+#include "content/windows/kit/Buttons.h"
+#include "ui/framework/Notices.h"
+
+#include <array>
+
+namespace Nimbo::UI {
+class CurrencyIndicator;
+class HUD;
+} // namespace Nimbo::UI
+
+namespace Nimbo::Content {
+
+struct HudButton : ButtonParts
+{
+    Image& icon;
+    // Hidden. Give it to the NotificationButton that goes on `object`.
+    UI::NotificationButton::Badge badge;
+};
+
+struct Hud
+{
+    // From left to right along the bottom.
+    enum class Menu
+    {
+        Quests,
+        Research,
+        Upgrades,
+        Boosters,
+        Shop
+    };
+
+    struct Counter
+    {
+        UI::CurrencyIndicator& indicator;
+        // The whole counter, which leads to the shop.
+        Button& button;
+    };
+
+    UI::HUD& root;
+    // By CurrencyType.
+    std::array<Counter, 3> counters;
+    ButtonParts settings;
+    std::array<HudButton, 5> menuButtons;
+    // Empty places under the counters, 400 by 88: for the prestige stars, and for happiness.
+    SceneObject& statusLeft;
+    SceneObject& statusRight;
+    // Columns down the two sides. On the left is news from the airport and on the right are offers.
+    SceneObject& leftRail;
+    SceneObject& rightRail;
+    // Everything along the bottom, which a sheet hides while it is up.
+    SceneObject& menuBar;
+
+    const HudButton& menu(Menu entry) const { return menuButtons.at(static_cast<std::size_t>(entry)); }
+};
+
+// `overlay` is the topmost place on any canvas, for the coins to fly over.
+Hud BuildHud(SceneObject& canvas, SceneObject& overlay);
+
+// A round button at the end of a rail. Deactivate its object and the others close up.
+HudButton AddRailButton(SceneObject& rail, std::string name, const Sprite& icon);
+
+// A small dark pill across the bottom or the top edge of a button, for a countdown. Its parent object is the pill.
+Label& AddTimerTag(SceneObject& button, const Vec2& edge = Anchor::kBottom);
+
+} // namespace Nimbo::Content
