@@ -1,13 +1,12 @@
 #include "content/startup/GameAssets.h"
 
+#include "content/monetisation/MonetisationAssets.h"
 #include "game/config/AirportSet.h"
 #include "game/config/GlobalConfig.h"
 #include "game/core/GameSettings.h"
 #include "game/core/save/SaveFile.h"
 #include "game/economy/Bank.h"
 #include "game/model/GameData.h"
-#include "game/monetisation/AdManager.h"
-#include "game/monetisation/IAPManager.h"
 #include "game/progression/BoosterCatalog.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Files.h"
@@ -49,6 +48,7 @@ GameAssets LoadGameAssets()
     auto& airports = runtime.MakeAsset<AirportSet>("Airports", Json::LoadAsset("config/airports.json"), boosters);
     auto& settings = runtime.MakeAsset<GameSettings>(game["consentHost"].AsString());
     auto& bank = runtime.MakeAsset<Bank>(airports.currentBankDefaults());
+    const MonetisationAssets& monetisation = LoadMonetisationAssets(boosters, global, settings, data);
 
     return {
         .boosters = boosters,
@@ -59,8 +59,8 @@ GameAssets LoadGameAssets()
         .data = data,
         .saveFile = MakeSaveFile(game["save"]),
         .bank = bank,
-        .ads = runtime.MakeAsset<AdManager>("Ads"),
-        .purchases = runtime.MakeAsset<IAPManager>("Purchases"),
+        .ads = monetisation.ads,
+        .purchases = monetisation.purchases,
         .timeScale = ReadTimeScale(game["timeScale"], boosters),
         .lazySaveDelay = game["save"]["lazyDelay"].AsFloat(1, 60),
         .minLoadingTime = game["minLoadingTime"].AsFloat(0),

@@ -1,5 +1,6 @@
 #include "content/startup/InstallGame.h"
 
+#include "content/monetisation/MonetisationAssets.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/Scenes.h"
 #include "content/windows/kit/Theme.h"
@@ -19,6 +20,7 @@ void ProvideServices(Runtime& runtime, const Installation& installation)
     runtime.Provide<SettingsStore>(std::make_shared<SettingsStore>(installation.dataFolder / "settings.json"));
     runtime.Provide<Device>(std::make_shared<Device>(installation.device));
     runtime.Provide<UrlOpener>(std::make_shared<UrlOpener>(installation.urls));
+    ProvideLocalServices(runtime, installation.dataFolder);
 }
 
 void RegisterScenes(SceneManager& scenes, GameAssets& assets)

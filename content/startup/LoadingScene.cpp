@@ -1,3 +1,4 @@
+#include "content/monetisation/MonetisationAssets.h"
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/Scenes.h"
@@ -5,6 +6,8 @@
 #include "game/core/NimboGame.h"
 #include "game/core/save/GameStatePersister.h"
 #include "game/core/save/ObjectSerializer.h"
+#include "game/services/Analytics.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Widgets.h"
 
@@ -35,6 +38,7 @@ void BuildLoadingScene(Scene& scene, GameAssets& assets)
     auto& persister = root.Add<GameStatePersister>(serializer);
     auto& loader = root.Add<AirportLoader>(assets.airports, assets.settings, persister);
     loader.minShowingTime = assets.minLoadingTime;
+    root.Add<AnalyticsSender>(Runtime::Service<MonetisationAssets>().analytics);
 
     scene.AddObject("GameState").Add<GameState>();
     AddLoadingScreen(scene);

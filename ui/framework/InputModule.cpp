@@ -103,7 +103,7 @@ void InputModule::Process()
         RunGuarded([&] { PublishMouse(input, events()); });
     for (const Touch& touch : input.touches())
         RunGuarded([&] { PublishTouch(touch, events()); });
-    if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::Q))
+    if (!_paused && (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::Q)))
         events().onBackPressed.Raise();
 }
 

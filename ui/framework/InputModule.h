@@ -41,8 +41,11 @@ public:
 private:
     void OnWake() override;
     void OnUpdate() override;
+    void OnApplicationPause(bool paused) override { _paused = paused; }
 
     DeviceOrientation _orientation = DeviceOrientation::Unknown;
+    // Frames go on behind an ad or the store's dialog, and the back key must not close the window that opened it.
+    bool _paused = false;
 };
 
 } // namespace Nimbo::UI

@@ -40,12 +40,12 @@ void GameStatePersister::SaveLazy()
         Invoke(save, _lazySaveDelay);
 }
 
-void GameStatePersister::SaveState()
+bool GameStatePersister::SaveState()
 {
     if (!enabled())
-        return;
+        return false;
     CancelInvoke({*this, &GameStatePersister::OnLazySave});
-    Save(false);
+    return Save(false);
 }
 
 void GameStatePersister::OnEnable()
@@ -79,13 +79,13 @@ void GameStatePersister::OnLazySave()
         Save(true);
 }
 
-void GameStatePersister::Save(bool async)
+bool GameStatePersister::Save(bool async)
 {
     if (!IsStateLoaded())
-        return;
+        return false;
     if (_inSession)
         _state.exitTime = DateTime::Now();
-    _serializer.SaveData(async);
+    return _serializer.SaveData(async);
 }
 
 } // namespace Nimbo

@@ -28,7 +28,8 @@ public:
 
     // A pending request is not put off by further ones, and is carried out early if the scene goes away.
     void SaveLazy();
-    void SaveState();
+    // Whether the game is now on disk.
+    bool SaveState();
 
     // Saves stamp the exit time only during a session. Outside one, the time on record still stands for an absence that
     // has not been paid, or is the zero that a prestige left.
@@ -45,7 +46,7 @@ private:
     void OnDestroy() override;
     void OnStateLoaded();
     void OnLazySave();
-    void Save(bool async);
+    bool Save(bool async);
 
     GameData& _state;
     ObjectSerializer& _serializer;

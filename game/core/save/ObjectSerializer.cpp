@@ -19,15 +19,16 @@ bool ObjectSerializer::fileExists() const
 
 // The jobs below may outlive this component, but not the assets.
 
-void ObjectSerializer::SaveData(bool async)
+bool ObjectSerializer::SaveData(bool async)
 {
     onSaveBegin.Raise();
     SaveFile::Snapshot snapshot = _file.TakeSnapshot(_object);
     if (!async)
     {
-        if (_file.Write(snapshot))
-            onSaveFinished.Raise();
-        return;
+        if (!_file.Write(snapshot))
+            return false;
+        onSaveFinished.Raise();
+        return true;
     }
 
     Runtime& runtime = Runtime::current();
@@ -36,6 +37,7 @@ void ObjectSerializer::SaveData(bool async)
         if (file.Write(snapshot))
             main.Post(announce);
     });
+    return false;
 }
 
 Operation ObjectSerializer::LoadData()

@@ -20,7 +20,8 @@ public:
     bool fileExists() const;
     GameData& targetObject() const { return _object; }
 
-    void SaveData(bool async);
+    // Whether the game is on disk by the time it returns.
+    bool SaveData(bool async);
     Operation LoadData();
 
     Event<> onSaveBegin;
