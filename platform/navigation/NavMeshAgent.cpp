@@ -12,7 +12,7 @@ namespace {
 constexpr float kAttachDistance = 0.5f;
 
 // Steering is measured in metres walked rather than in seconds, so a walk looks the same at any speed.
-constexpr float kDegreesPerMetre = 360;
+constexpr float kMetresToTurn = 0.16f;
 constexpr float kMetresBetweenLooks = 0.15f;
 constexpr float kMetresToChangeCourse = 0.3f;
 constexpr float kMaxDrift = 0.6f;
@@ -20,11 +20,16 @@ constexpr float kMinForwardPart = 0.25f;
 constexpr float kReturnPerMetre = 0.35f;
 constexpr float kMaxSidestep = 1;
 
-constexpr float kStandingDegreesPerSecond = 360;
+constexpr float kStandingDegreesPerSecond = 540;
 
 Vec3 Limited(Vec3 vector, float limit)
 {
     return MoveTowards(Vec3(0), vector, limit);
+}
+
+float YawOf(Vec3 direction)
+{
+    return glm::degrees(std::atan2(direction.x, direction.z));
 }
 
 } // namespace
@@ -111,7 +116,7 @@ void NavMeshAgent::OnUpdate()
     if (!hasPath())
     {
         if (_arrivalFacing)
-            TurnTowards(*_arrivalFacing, kStandingDegreesPerSecond * Time::deltaTime());
+            TurnOnTheSpot(kStandingDegreesPerSecond * Time::deltaTime());
     }
     else if (!isOnOffMeshLink() && speed() > 0 && Time::deltaTime() > 0)
     {
@@ -134,7 +139,7 @@ void NavMeshAgent::Walk(float seconds)
     const Vec3 step = position - transform().position();
     _velocity = step / seconds;
     transform().SetPosition(position);
-    TurnTowards(step, kDegreesPerMetre * stride);
+    Turn(DegreesTo(step) * (1 - std::exp(-stride / kMetresToTurn)));
 }
 
 // Returns the distance covered.
@@ -178,18 +183,24 @@ void NavMeshAgent::Sidestep(float stride)
     _sidestep = Limited(_sidestep + _drift * stride, std::min(kMaxSidestep, DistanceAhead(true) * kMaxDrift));
 }
 
-void NavMeshAgent::TurnTowards(Vec3 direction, float degrees)
+void NavMeshAgent::TurnOnTheSpot(float maxDegrees)
+{
+    const float degrees = DegreesTo(*_arrivalFacing);
+    Turn(std::clamp(degrees, -maxDegrees, maxDegrees));
+    if (std::abs(degrees) <= maxDegrees)
+        _arrivalFacing.reset();
+}
+
+float NavMeshAgent::DegreesTo(Vec3 direction) const
 {
     if (direction.x * direction.x + direction.z * direction.z < 1e-8f)
-        return;
-    const auto yawOf = [](Vec3 vector) { return glm::degrees(std::atan2(vector.x, vector.z)); };
-    const float yaw = yawOf(transform().forward());
-    const float turn = std::remainder(yawOf(direction) - yaw, 360.0f);
-    // A wide turn goes faster, so that nobody is seen walking backwards.
-    const float limit = degrees * (1 + std::abs(turn) / 45);
-    transform().SetRotation(Yaw(yaw + std::clamp(turn, -limit, limit)));
-    if (!hasPath() && _arrivalFacing == direction && std::abs(turn) <= limit)
-        _arrivalFacing.reset();
+        return 0;
+    return std::remainder(YawOf(direction) - YawOf(transform().forward()), 360.0f);
+}
+
+void NavMeshAgent::Turn(float degrees)
+{
+    transform().SetRotation(Yaw(YawOf(transform().forward()) + degrees));
 }
 
 } // namespace Nimbo

@@ -66,7 +66,9 @@ private:
     void Walk(float seconds);
     float FollowPath(float stride);
     void Sidestep(float stride);
-    void TurnTowards(Vec3 direction, float degrees);
+    void TurnOnTheSpot(float maxDegrees);
+    float DegreesTo(Vec3 direction) const;
+    void Turn(float degrees);
 
     Settings _settings;
     int _avoidancePriority = 0;
