@@ -1,5 +1,6 @@
 #include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
+#include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
@@ -17,6 +18,7 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     const AirportParts& airport = KeepParts(core.root, BuildAirport(core));
 
     // Progression and monetisation.
+    [[maybe_unused]] const ProgressionParts& progression = KeepParts(core.root, BuildProgression(core, airport));
 
     // The interface.
     [[maybe_unused]] const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));

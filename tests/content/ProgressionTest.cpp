@@ -127,7 +127,8 @@ TEST_F(ProgressionTest, EveryQuestCanBeFinishedAtTheFirstAirportAndEveryCounterH
     {
         for (ExposedAttribute* attribute : holder->GetAttributes())
         {
-            if (holder != &prestige())
+            // What has no price is not for sale.
+            if (holder != &prestige() && attribute->upgradeCost() > 0)
                 UpgradeTo(*attribute);
         }
     }
@@ -248,7 +249,6 @@ TEST_F(ProgressionTest, AnHourAwayEarnsAboutAsMuchAsAnHourOfPlay)
         const double offered = offline().coins().value();
         SkipWelcome();
         const double ratio = offered / PlayAnHour();
-        std::cout << "RATIO " << offered << " " << ratio << "\n";
         EXPECT_NEAR(ratio, 1, 0.25) << (grown ? "grown" : "small");
     }
 }
