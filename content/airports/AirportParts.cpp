@@ -7,6 +7,7 @@
 #include "game/airport/navigation/WaypointTrafficController.h"
 #include "game/airport/terminal/PassengerBoardingGateController.h"
 #include "platform/navigation/Navigation.h"
+#include "ui/props/Props.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -16,6 +17,8 @@ const AirportSite& PrepareSite(const AirportCore& core)
     SceneObject& root = core.scene.AddObject("Airport");
     const AirportPlan& plan = KeepParts(root, AirportPlan::From(AirportLayout::Load(core.scene.name())));
     const Scenery& scenery = KeepParts(root, BuildScenery(root, plan));
+    for (SceneObject* antenna : scenery.turningParts)
+        antenna->Add<UI::TransformRotator>(Vec3{0, 1.2f, 0});
 
     root.Add<NavMeshSurface>(BakeFloor(plan));
     root.Add<WaypointTrafficController>();

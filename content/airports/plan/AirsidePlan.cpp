@@ -13,7 +13,7 @@ namespace {
 
 // Aircraft go round one way: they land heading east, taxi west to their stand, back out, and taxi on west to take off
 // heading east. The distances leave room for the largest aircraft, 23 m each way.
-constexpr float kPierToStand = 21.5f, kStandToTaxiway = 23.5f, kTaxiwayToRunway = 23;
+constexpr float kPierToStand = 22.6f, kStandToTaxiway = 23.5f, kTaxiwayToRunway = 23;
 constexpr float kTaxiRadius = 9, kTaxiSpacing = 2;
 constexpr float kRunwayWidth = 14;
 constexpr float kApproachLength = 170, kApproachHeight = 30;
@@ -290,9 +290,11 @@ private:
 
         const float liftX = kJetBridgeDoor.maxX + GatePlan::kJetBridgeReach;
         gate.jetBridge = {at(liftX, 0, kJetBridgeDoor.z), Facing::West};
+        // Figures are a little taller than the tunnel, and sink into its floor unseen.
+        const float floor = kJetBridgeDoor.height - 0.35f;
         gate.byJetBridge = walkway("by the jet bridge", {{at(liftX + 0.4f, 0, kJetBridgeDoor.z + 0.8f)},
-                                                         {at(liftX - 0.4f, kJetBridgeDoor.height, kJetBridgeDoor.z)},
-                                                         {at(0.8f, kJetBridgeDoor.height, kJetBridgeDoor.z)}});
+                                                         {at(liftX - 0.4f, floor, kJetBridgeDoor.z)},
+                                                         {at(0.8f, floor, kJetBridgeDoor.z)}});
 
         gate.crossing = {x + kBoardingDoorOffset - 1, x + kArrivalsDoorOffset + 1, _pierZ, gate.standArea.south};
         gate.staff = {at(3.5f, 0, 12.5f), Facing::South};

@@ -22,7 +22,7 @@ std::vector<Area> AirportGrounds(const AirportPlan& plan)
     const Area& runway = airside.runway;
     const Area& plaza = forecourt.hall.floor;
     std::vector<Area> grounds{
-        {runway.west - 45, runway.east + 45, runway.south - 7, runway.north + 8},
+        {runway.west - 70, runway.east + 45, runway.south - 7, runway.north + 8},
         {runway.west, runway.east, airside.apron.north - 9, runway.south},
         airside.apron.Grown(2),
         airside.yard.Grown(2),
