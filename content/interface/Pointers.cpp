@@ -1,0 +1,134 @@
+#include "content/interface/Pointers.h"
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/Ease.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/framework/Trackers.h"
+
+namespace Nimbo::Content {
+namespace {
+
+using namespace Theme;
+
+// The world canvas shrinks to 0.7 when the camera is far out, and a prompt must still be kTapSize then.
+constexpr float kPromptSize = 112;
+constexpr float kPromptMargin = 10;
+constexpr float kTailHeight = 20;
+constexpr float kHandSize = 150;
+
+// The clips move the first child, and leave the root to whoever places it.
+UI::PanelAnimationSet PointerClips(void (*idle)(SceneObject& root, float progress))
+{
+    const auto scale = [](SceneObject& root, float size) { root.child(0).transform().SetLocalScale(Vec3(size)); };
+    return {
+        MakeClip({"Show", 0.22f, false, [=](SceneObject& root, float t) { scale(root, Eased(Ease::OutBack, t)); }}),
+        MakeClip({"Idle", 1.0f, true, idle}),
+        MakeClip({"Dismiss", 0.14f, false, [=](SceneObject& root, float t) { scale(root, 1 - t * t); }}),
+    };
+}
+
+void Press(SceneObject& root, float progress)
+{
+    SceneObject& ripple = root.child(0).child(0);
+    SceneObject& hand = root.child(0).child(1);
+    const float lift = std::sin(kPi * progress);
+    hand.transform().SetLocalPosition(Vec3(16, -30, 0) * lift);
+    hand.transform().SetLocalScale(Vec3(0.92f + 0.12f * lift));
+    ripple.transform().SetLocalScale(Vec3(0.3f + Eased(Ease::OutQuad, progress)));
+    ripple.Get<Image>()->SetColor(kWhite.WithAlpha(1 - progress));
+}
+
+void Beckon(SceneObject& root, float progress)
+{
+    root.child(0).transform().SetLocalScale(Vec3(1 + 0.08f * std::sin(kPi * progress)));
+}
+
+void BuildHand(SceneObject& root)
+{
+    MakeElement(root, Anchoring::Sized(0, 0));
+    root.Add<CanvasGroup>().SetBlocksRaycasts(false);
+    SceneObject& body = AddElement(root, "Body");
+    AddBox(body, "Ripple", Anchoring::Sized(110, 110),
+           {.fill = kWhite.WithAlpha(0.3f), .radius = BoxStyle::kRound, .border = {9, kWhite}});
+    AddPicture(body, Sprite("hand"), {.pivot = {0.4f, 0.94f}, .sizeDelta = Vec2(kHandSize)});
+    root.Add<Animation>();
+    root.Add<UI::Pointer>(PointerClips(Press));
+}
+
+void BuildPrompt(SceneObject& root, const Sprite& icon, const Tone& tone)
+{
+    MakeElement(root, Anchoring::Sized(0, 0));
+    SceneObject& body = AddElement(root, "Body");
+    Image& tail = AddBox(body, "Tail", {.position = {0, kTailHeight + 4}, .sizeDelta = {34, 34}},
+                         {.fill = tone.base, .radius = 6});
+    tail.transform().SetLocalRotation(Euler(0, 0, 45));
+    Image& bubble =
+        AddBox(body, "Bubble", {.position = {0, kTailHeight + kPromptSize / 2}, .sizeDelta = Vec2(kPromptSize)},
+               {.fill = kWhite,
+                .radius = BoxStyle::kRound,
+                .border = {10, tone.base},
+                .shadow = {12, {0, -6}, kInk.WithAlpha(0.3f)}});
+    bubble.SetRaycastMargin(kPromptMargin);
+    AddPicture(bubble.object(), icon, Anchoring::Fill(Insets::All(22)));
+    AddPicture(bubble.object(), Sprite("hand"), Anchoring::At(Anchor::kBottomRight, {22, -12}, {60, 60}));
+    root.Add<Animation>();
+    root.Add<UI::Pointer>(PointerClips(Beckon));
+}
+
+// A pointer on the world canvas is no child of what it points at, and so has to be told when that moves or goes.
+class WorldPointerLink final : public Component
+{
+public:
+    explicit WorldPointerLink(UI::PointerOpener& opener) : _opener(opener) {}
+
+    void Follow() const { _opener.GetInstance()->object().Get<UI::WorldSpaceTracker>()->SetAnchor(_opener.anchor()); }
+
+private:
+    void OnDisable() override { _opener.Dismiss(); }
+    void OnDestroy() override
+    {
+        if (_opener.isInstantiated())
+            _opener.GetInstance()->object().Destroy();
+    }
+
+    UI::PointerOpener& _opener;
+};
+
+UI::PointerOpener& AddWorldPointer(SceneObject& owner, SceneObject* anchor, Canvas& worldCanvas, std::string name,
+                                   const std::function<void(SceneObject&)>& build)
+{
+    const Template<UI::Pointer> pointer(std::move(name), [build](SceneObject& root) {
+        build(root);
+        root.Add<UI::WorldSpaceTracker>();
+    });
+    auto& opener = owner.Add<UI::PointerOpener>(pointer, anchor, &worldCanvas.object());
+    opener.events().onShow.Bind(owner.Add<WorldPointerLink>(opener), &WorldPointerLink::Follow);
+    return opener;
+}
+
+} // namespace
+
+Template<UI::Pointer> HandPointer()
+{
+    return {"Hand", BuildHand};
+}
+
+UI::PointerOpener& AddHand(SceneObject& element)
+{
+    SceneObject& anchor = AddElement(element, "HandAnchor");
+    return anchor.Add<UI::PointerOpener>(HandPointer(), &anchor);
+}
+
+UI::PointerOpener& AddWorldHand(SceneObject& owner, SceneObject* anchor, Canvas& worldCanvas)
+{
+    return AddWorldPointer(owner, anchor, worldCanvas, "Hand", BuildHand);
+}
+
+UI::PointerOpener& AddPrompt(SceneObject& owner, SceneObject* anchor, Canvas& worldCanvas, const Sprite& icon,
+                             const Tone& tone)
+{
+    return AddWorldPointer(owner, anchor, worldCanvas, "Prompt",
+                           [icon, tone](SceneObject& root) { BuildPrompt(root, icon, tone); });
+}
+
+} // namespace Nimbo::Content
