@@ -8,9 +8,6 @@ set(NIMBO_COMMON_HEADERS
 function(nimbo_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     target_sources(${target} PRIVATE ${sources})
-    if(NOT sources) # BOOTSTRAP
-        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp) # BOOTSTRAP
-    endif() # BOOTSTRAP
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 

@@ -54,13 +54,6 @@ class LivingAirsideTest : public AirportTest
 protected:
     static TowerEventAdapter& tower() { return airside().tower.controller.events(); }
 
-    static void GiveTheGatesEveryClass()
-    {
-        int level = 0;
-        for (const GateParts& gate : airside().gates)
-            UpgradeTo(gate.controller.config().level(), level++ % 5 + 1);
-    }
-
     static const GatePlan& PlanOf(const AircraftStand& stand)
     {
         return airport().plan.airside.gates.at(static_cast<std::size_t>(stand.index()));

@@ -1,68 +1,29 @@
-// A fixture that plays the real game without a window, on a fake clock, in a data folder of its own. An error or
-// exception that the test does not take from the log fails it.
+// A fixture that plays the real game. An error or exception that the test does not take from the log fails it.
 #pragma once
 
-#include "content/startup/AirportCore.h"
-#include "content/startup/GameAssets.h"
-#include "content/startup/InstallGame.h"
-#include "content/startup/SceneParts.h"
-#include "platform/base/Clock.h"
-#include "platform/host/HeadlessHost.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tools/player/GameSession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Nimbo::Content {
 
-using namespace std::chrono_literals;
-
-// Nothing runs until the test starts it. A restart or a reload ends every reference into the game, so reach its parts
-// afresh through core() and GetParts<T>().
-class GameTest : public testing::Test, public Trackable
+template <class Session>
+class SessionTest : public testing::Test, public Trackable, public Session
 {
 protected:
-    void TearDown() override;
-
-    // Starts the program with the legal agreement accepted, and plays until the loading screen has gone.
-    void Start();
-    // The same for a new player at that airport.
-    void StartAt(int airportIndex);
-    // Only starts the program: no frame has run, and nothing has been accepted.
-    void Launch();
-    // Waits for the loading screen to come, if it has been asked for, and to go.
-    void FinishLoading();
-    // As when the window is closed.
-    void Quit();
-    void Restart(TimeSpan away = {});
-
-    void Step(int frames = 1) { host().Step(frames); }
-    void RunFor(TimeSpan span) { host().RunFor(span); }
-    // Whether the condition came to hold within the time.
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, TimeSpan limit)
+    // Ends the game here, while the members of a derived fixture that it may refer to still exist.
+    void TearDown() override
     {
-        return host().RunUntil(condition, limit);
+        this->Quit();
+        log.ExpectNoFailures();
     }
 
-    // For taps, minimising and pictures.
-    HeadlessHost& host() { return _host.value(); }
-    static GameAssets& assets() { return Runtime::Service<GameAssets>(); }
-    static AirportCore& core() { return GetParts<AirportCore>(); }
-    static bool isLoading();
-    std::filesystem::path savePath() const { return folder / "save.json"; }
-
     LogCapture log;
-    FakeClock clock;
-    TemporaryFolder folder;
-    // Set these before a start.
-    std::uint64_t seed = 1;
-    Screen::Display display;
-    Installation installation{.dataFolder = folder.path()};
-
-private:
-    std::optional<Runtime> _runtime;
-    std::optional<HeadlessHost> _host;
 };
+
+class GameTest : public SessionTest<GameSession>
+{};
 
 } // namespace Nimbo::Content

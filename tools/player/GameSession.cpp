@@ -1,4 +1,4 @@
-#include "tests/support/GameTest.h"
+#include "tools/player/GameSession.h"
 
 #include "game/core/AirportLoader.h"
 #include "game/core/GameSettings.h"
@@ -6,21 +6,14 @@
 
 namespace Nimbo::Content {
 
-// Ends the game here, while the members of a derived fixture that it may refer to still exist.
-void GameTest::TearDown()
-{
-    Quit();
-    log.ExpectNoFailures();
-}
-
-void GameTest::Start()
+void GameSession::Start()
 {
     Launch();
     assets().settings.SetLegalAgreement(true);
     FinishLoading();
 }
 
-void GameTest::StartAt(int airportIndex)
+void GameSession::StartAt(int airportIndex)
 {
     Launch();
     assets().settings.SetLegalAgreement(true);
@@ -28,23 +21,21 @@ void GameTest::StartAt(int airportIndex)
     FinishLoading();
 }
 
-void GameTest::Launch()
+void GameSession::Launch()
 {
     _runtime.emplace(clock, Runtime::Options{.seed = seed, .lockstep = true});
     InstallGame(*_runtime, installation);
     _host.emplace(*_runtime, clock, display);
 }
 
-void GameTest::FinishLoading()
+void GameSession::FinishLoading()
 {
     Step();
-    if (RunUntil([] { return !isLoading(); }, 30s))
-        return;
-    log.ExpectNoFailures();
-    throw std::runtime_error("The loading screen never went away");
+    if (!RunUntil([] { return !isLoading(); }, 30s))
+        throw std::runtime_error("The loading screen never went away");
 }
 
-void GameTest::Quit()
+void GameSession::Quit()
 {
     if (_runtime)
         _runtime->NotifyQuit();
@@ -52,14 +43,14 @@ void GameTest::Quit()
     _runtime.reset();
 }
 
-void GameTest::Restart(TimeSpan away)
+void GameSession::Restart(TimeSpan away)
 {
     Quit();
     clock.Advance(away);
     Start();
 }
 
-bool GameTest::isLoading()
+bool GameSession::isLoading()
 {
     return Runtime::current().scenes().Find(AirportLoader::NAME) != nullptr;
 }

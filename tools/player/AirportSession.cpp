@@ -1,10 +1,12 @@
-#include "tests/support/AirportTest.h"
+#include "tools/player/AirportSession.h"
 
+#include "game/airport/airside/AircraftGateController.h"
 #include "game/airport/airside/ControllerAutomation.h"
 #include "game/airport/airside/PropertyHandlerController.h"
 #include "game/airport/airside/TowerController.h"
 #include "game/airport/navigation/AircraftController.h"
 #include "game/airport/terminal/GatewayController.h"
+#include "game/config/ChildConfigs.h"
 #include "game/economy/Bank.h"
 
 namespace Nimbo::Content {
@@ -15,18 +17,18 @@ constexpr int kFramesToStart = 20;
 
 } // namespace
 
-double AirportTest::coins()
+double AirportSession::coins()
 {
     return assets().bank.coins().value();
 }
 
-void AirportTest::UpgradeTo(ExposedAttribute& attribute, int level)
+void AirportSession::UpgradeTo(ExposedAttribute& attribute, int level)
 {
     while (attribute.level() < level && attribute.canUpgrade())
         attribute.Upgrade();
 }
 
-void AirportTest::BuyEveryPlace()
+void AirportSession::BuyEveryPlace()
 {
     for (const AttributesHolder* holder : InPlay<AttributesHolder>())
     {
@@ -36,7 +38,7 @@ void AirportTest::BuyEveryPlace()
     Step(kFramesToStart);
 }
 
-void AirportTest::HireEveryone()
+void AirportSession::HireEveryone()
 {
     for (ControllerAutomation* automation : InPlay<ControllerAutomation>())
     {
@@ -46,7 +48,7 @@ void AirportTest::HireEveryone()
     Step();
 }
 
-void AirportTest::MaxOutThroughput()
+void AirportSession::MaxOutThroughput()
 {
     for (const AttributesHolder* holder : InPlay<AttributesHolder>())
     {
@@ -60,7 +62,14 @@ void AirportTest::MaxOutThroughput()
     }
 }
 
-void AirportTest::TapEverything()
+void AirportSession::GiveTheGatesEveryClass()
+{
+    int level = 0;
+    for (const GateParts& gate : airside().gates)
+        UpgradeTo(gate.controller.config().level(), level++ % 5 + 1);
+}
+
+void AirportSession::TapEverything()
 {
     for (GatewayController* desk : InPlay<GatewayController>())
         desk->Proceed();

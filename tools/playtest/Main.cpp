@@ -1,0 +1,71 @@
+// The scripted player. It plays the real game without a window, as fast as it can, and prints one line of JSON last.
+
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/Scenarios.h"
+
+#include <cstdio>
+#include <map>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+namespace Nimbo::Content {
+namespace {
+
+const std::map<std::string, void (*)(Playtest&)> kScenarios = {
+    {"idle", PlayIdle},
+};
+
+int Play(const std::string& scenario, const Playtest::Options& options)
+{
+    nlohmann::ordered_json result{{"scenario", scenario}, {"seed", options.seed}, {"ok", true}};
+    Playtest test(options);
+    const auto attempt = [&result](const std::function<void()>& step) {
+        try
+        {
+            step();
+        }
+        catch (const std::exception& failure)
+        {
+            std::fprintf(stderr, "nimbo_playtest: %s\n", failure.what());
+            result["ok"] = false;
+        }
+    };
+    attempt([&] { kScenarios.at(scenario)(test); });
+    if (result["ok"] == false)
+        attempt([&] { test.Shoot("failure"); });
+    attempt([&] {
+        test.Quit();
+        test.CheckLog();
+    });
+
+    for (const auto& [key, value] : test.report())
+    {
+        const auto whole = SaturatingCast<std::int64_t>(value);
+        result[key] =
+            static_cast<double>(whole) == value ? nlohmann::ordered_json(whole) : nlohmann::ordered_json(value);
+    }
+    std::puts(result.dump().c_str());
+    return result["ok"] == true ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace Nimbo::Content
+
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
+{
+    using namespace Nimbo::Content;
+    std::string scenario;
+    Playtest::Options options;
+
+    CLI::App app("Plays Nimbo from a script.", "nimbo_playtest");
+    app.add_option("--scenario", scenario, "What to do")->required()->check(CLI::IsMember(kScenarios));
+    app.add_option("--seed", options.seed, "The same seed gives the same run");
+    app.add_option("--minutes", options.minutes, "How much game time to play")->check(CLI::PositiveNumber);
+    app.add_option("--time-scale", options.timeScale, "Game seconds to a second of frames")
+        ->check(CLI::Range(0.1, 1000.0));
+    app.add_option("--airport", options.airport, "Which airport, from 0")->check(CLI::NonNegativeNumber);
+    app.add_option("--shots", options.shots, "Write pictures to this folder")->option_text("DIR");
+    CLI11_PARSE(app, argc, argv);
+    return Play(scenario, options);
+}
