@@ -18,6 +18,7 @@ constexpr float kMetresToChangeCourse = 0.3f;
 constexpr float kMaxDrift = 0.6f;
 constexpr float kMinForwardPart = 0.25f;
 constexpr float kReturnPerMetre = 0.35f;
+constexpr float kMaxCatchUp = 3; // Times the pace.
 constexpr float kMaxSidestep = 1;
 
 constexpr float kStandingDegreesPerSecond = 540;
@@ -133,6 +134,9 @@ void NavMeshAgent::Walk(float seconds)
     if (const NavMesh* mesh = Runtime::Service<Navigation>().mesh(); mesh != nullptr && !isCrossingLink())
     {
         position = mesh->Slide(_pathPoint, _pathPoint + _sidestep, _polygon);
+        // The end of a wall can take a whole sidestep away at once. It is given up over a few frames instead.
+        if (hasPath())
+            position = MoveTowards(transform().position(), position, stride * kMaxCatchUp);
         _sidestep = Vec3(position.x - _pathPoint.x, 0, position.z - _pathPoint.z);
     }
 

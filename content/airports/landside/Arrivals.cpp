@@ -7,14 +7,53 @@
 #include "game/airport/navigation/VehicleMovementController.h"
 #include "game/airport/terminal/BoardingSectionController.h"
 #include "game/airport/terminal/ExitSections.h"
+#include "game/core/Utils.h"
 #include "game/economy/Collectors.h"
 #include "platform/animation/SplineFollower.h"
 
 namespace Nimbo::Content {
 namespace {
 
+// Near the end of its lap the shuttle is slow, so these few give those who wait the time to come to the kerb.
+constexpr int kWaypointsOfApproach = 5;
+
+// Passengers vanish into the shuttle from wherever they stand. So those who miss it spread out on the pavement only
+// until it comes back in sight.
+class ShuttleStop final : public Component
+{
+public:
+    explicit ShuttleStop(const TerminalAgentContainer& figures) : _figures(figures) {}
+
+    void OnPassengerAtStop(const Component& /*section*/, UnitId id)
+    {
+        TerminalAgent* figure = _figures.GetAgent(id);
+        if (figure == nullptr)
+            return;
+        figure->Stop();
+        if (!_isShuttleAway)
+            return;
+        figure->GoTo(transform().position() + Utils::RandomPoint(kWaitingArea));
+        figure->FaceOnArrival(-kForward);
+        _waiting.Push(*figure);
+    }
+
+    void SetShuttleAway(bool away)
+    {
+        _isShuttleAway = away;
+        while (TerminalAgent* figure = away ? nullptr : _waiting.Pop())
+            figure->GoTo(transform().position());
+    }
+
+private:
+    static constexpr Bounds kWaitingArea{{0, 0, 0}, {4.5f, 0, 2.8f}};
+
+    const TerminalAgentContainer& _figures;
+    AgentLine _waiting;
+    bool _isShuttleAway = false;
+};
+
 // Suitcases that go round for ever.
-void LoadCarousel(SceneObject& parent, const Furnishing& carousel)
+void LoadCarousel(ControllerBase& claim, const Furnishing& carousel)
 {
     constexpr float kSpacing = 0.8f;
     constexpr int kWaypointsBetweenBags = 3;
@@ -32,10 +71,9 @@ void LoadCarousel(SceneObject& parent, const Furnishing& carousel)
 
     for (int waypoint = 0; waypoint < lap->GetWaypointCount() - 2; waypoint += kWaypointsBetweenBags)
     {
-        SceneObject& bag = BuildSuitcase(parent, static_cast<unsigned>(waypoint));
+        SceneObject& bag = BuildSuitcase(claim.object(), static_cast<unsigned>(waypoint));
         auto& carrier = bag.Add<SplineFollower>(SplineFollower::Settings{.path = lap, .loop = true, .joinDistance = 0});
-        parent.Get<BaggageClaimController>()->onInitialized.Bind(
-            carrier, [&carrier, waypoint] { carrier.StartMove(waypoint, false); });
+        claim.onInitialized.Bind(carrier, [&carrier, waypoint] { carrier.StartMove(waypoint, false); });
     }
 }
 
@@ -53,7 +91,7 @@ Hall<BaggageClaimController> BuildBaggageClaim(const LandsideBuilder& landside, 
     for (const Furnishing& piece : terminal.furniture)
     {
         if (piece.kind == Furnishing::Kind::Carousel)
-            LoadCarousel(root, piece);
+            LoadCarousel(section, piece);
     }
     return {section, figures, plan};
 }
@@ -88,10 +126,11 @@ AirportExitController& BuildExit(const LandsideBuilder& landside, const Json& tu
     previous.figures.SetNextSection(&figures);
     landside.WireHall(exit, figures, &previous.figures);
 
-    // Those who miss the shuttle wait at its stop, or they would board it from wherever they had strolled to.
-    exit.events().onPresentInSectionHall.Bind(figures, [&figures](TerminalSectionController& /*exit*/, UnitId id) {
-        if (TerminalAgent* figure = figures.GetAgent(id))
-            figure->Stop();
+    auto& stop = root.Add<ShuttleStop>(figures);
+    auto& follower = *shuttle.object().Get<SplineFollower>();
+    exit.events().onPresentInSectionHall.Bind(stop, &ShuttleStop::OnPassengerAtStop);
+    follower.onWaypointChange.Bind(stop, [&stop, &follower](int waypoint) {
+        stop.SetShuttleAway(waypoint < follower.path()->endIndex() - kWaypointsOfApproach);
     });
     shuttle.onMoveEnd.Bind(exit, &AirportExitController::ResetSectionFill);
     return exit;

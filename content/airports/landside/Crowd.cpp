@@ -11,6 +11,9 @@
 namespace Nimbo::Content {
 namespace {
 
+// The halls are shallow: longer strolls would all end along their edges.
+constexpr float kStrollRange = 2.2f;
+
 // Every object that the template makes gets the next look.
 template <class T>
 Template<T> Varied(std::string name, std::function<void(SceneObject&, unsigned variant)> build)
@@ -30,7 +33,8 @@ Template<TerminalAgent> Passenger(GlobalConfig& config)
             .agent = root.Add<NavMeshAgent>(),
             .mover = root.Add<SplineMovementController>(MoverSettings{.lockAhead = 0}),
             .bagWrapper = figure.bagHold,
-            .handLuggageSpawner = &root.Add<ObjectSpawner<SceneObject>>(handLuggage, &figure.handLuggageHold)});
+            .handLuggageSpawner = &root.Add<ObjectSpawner<SceneObject>>(handLuggage, &figure.handLuggageHold),
+            .movingRange = kStrollRange});
     });
 }
 

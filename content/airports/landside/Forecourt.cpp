@@ -50,6 +50,11 @@ VehicleControllerDelegate& AddBuses(const LandsideBuilder& landside, SpotControl
         if (VehicleMovementController* bus = buses.vehicle())
             bus->AnimateTurnLeft();
     });
+    // The simulation's drive speeds up at once, and the bus must not be late for its own passengers.
+    spot.events().onSpeedUpgraded.Bind(buses, [&buses, &spot] {
+        if (VehicleMovementController* bus = buses.vehicle())
+            bus->SetSpeed(spot.config().speed().speed());
+    });
     spot.events().onTransportLeft.Bind(buses, &VehicleControllerDelegate::OnLeft);
     return buses;
 }
@@ -76,6 +81,7 @@ TrainController& AddTrain(const LandsideBuilder& landside, SpotController& spot,
         }
     });
     spot.events().onTransportLeave.Bind(train, &TrainController::Departure);
+    spot.events().onSpeedUpgraded.Bind(train, [&train, &spot] { train.SetSpeed(spot.config().speed().speed()); });
     return train;
 }
 

@@ -142,6 +142,9 @@ private:
                                  kBoardingPortal + Vec3{0, 0, 1.3f}, _layout.queuePlaces, kBoardingStaff);
             for (int place = 0; place < kBoardingQueueExtension; ++place)
                 desk.queue.push_back(desk.queue.back() - Vec3{kQueuePitch, 0, 0});
+            // Arriving passengers go round the queue, not through it.
+            AddSideWall(WallPlan::Kind::Partition, portalX + (kArrivalsDoorOffset - kBoardingDoorOffset) / 2,
+                        desk.queue.back().z - 0.8f, north);
             _plan.deskObstacles.push_back({desk.footprint.west, portalX - 0.8f, desk.footprint.south, north});
             _plan.boarding.desks.push_back(std::move(desk));
         }
