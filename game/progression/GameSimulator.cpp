@@ -109,7 +109,14 @@ Task GameSimulator::RunOne(Span span, std::shared_ptr<SimulationResult> result)
         _quests->OnSimulationBegin(result.get());
     Engine::SetTimeScale(speed);
     onSimulationStarted.Raise();
-    co_await Seconds(playTime);
+    const Seconds playing(playTime);
+    do
+    {
+        co_await NextFrame();
+        // A speed-up that ends meanwhile sets the time scale of normal play.
+        if (Engine::timeScale() != speed)
+            Engine::SetTimeScale(speed);
+    } while (!playing.IsOver());
 
     result->OnSimulationFinished();
     _bank.SetInterceptor(nullptr);

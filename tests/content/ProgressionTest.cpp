@@ -8,6 +8,7 @@
 #include "game/config/GlobalConfig.h"
 #include "game/config/SectionConfigs.h"
 #include "game/core/LifecycleManager.h"
+#include "game/core/NimboGame.h"
 #include "game/model/GameData.h"
 #include "game/progression/BoosterCatalog.h"
 #include "game/progression/GameSimulator.h"
@@ -71,7 +72,7 @@ protected:
     // What an hour earns in normal play, hurried along by the time scale, which changes only the ticks in a frame.
     double PlayAnHour()
     {
-        constexpr float kSpeed = 20;
+        constexpr float kSpeed = 100;
         const double before = coins();
         Engine::SetTimeScale(kSpeed);
         RunFor(3600s / kSpeed);
@@ -224,6 +225,7 @@ TEST_F(ProgressionTest, AnAbsenceIsOfferedUpToItsCapAndATimeTravelInFull)
     // The second waits for the first, and both are offered together.
     core().simulator.FastForward(cap + cap);
     core().simulator.FastForward(cap + cap);
+    core().game.RefreshTimeScale(); // As when a speed-up ends.
     FinishSimulation();
     EXPECT_NEAR(offline().coins().value() / atTheCap, 4 * booster("NightShift").boost(), 1.2);
     SkipWelcome();
