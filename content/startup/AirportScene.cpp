@@ -21,7 +21,8 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     [[maybe_unused]] const ProgressionParts& progression = KeepParts(core.root, BuildProgression(core, airport));
 
     // The interface.
-    [[maybe_unused]] const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));
+    const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));
+    AddFastForwardVeil(core, interface);
 }
 
 } // namespace Nimbo::Content

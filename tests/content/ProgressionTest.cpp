@@ -1,6 +1,7 @@
 #include "content/progression/Progression.h"
 
 #include "content/airports/scenery/Scenery.h"
+#include "content/interface/Interface.h"
 #include "engine/core/Engine.h"
 #include "game/airport/airside/AircraftGateController.h"
 #include "game/airport/airside/HandlingFacilityController.h"
@@ -17,6 +18,7 @@
 #include "game/progression/QuestSet.h"
 #include "game/progression/QuestSubjects.h"
 #include "game/progression/TechnologyController.h"
+#include "platform/widgets/Widgets.h"
 #include "tests/support/AirportTest.h"
 
 namespace Nimbo::Content {
@@ -253,6 +255,24 @@ TEST_F(ProgressionTest, AnHourAwayEarnsAboutAsMuchAsAnHourOfPlay)
         const double ratio = offered / PlayAnHour();
         EXPECT_NEAR(ratio, 1, 0.25) << (grown ? "grown" : "small");
     }
+}
+
+TEST_F(ProgressionTest, NoTapGetsThroughWhileTimeIsSkipped)
+{
+    Start();
+    int taps = 0;
+    Button& button = AddButton(GetParts<Interface>().mainCanvas.object(), "Button", Anchoring::Fill(), {});
+    button.onClick.Add([&] { ++taps; });
+    core().simulator.FastForward(1h);
+    Step();
+    host().Tap({200, 400});
+    EXPECT_EQ(taps, 0);
+
+    FinishSimulation();
+    button.object().SetAsLastSibling();
+    Step();
+    host().Tap({200, 400});
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ProgressionTest, ARunWhoseSceneGoesAwayLeavesTheBankAlone)
