@@ -1,10 +1,12 @@
 #include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
+#include "content/monetisation/Monetisation.h"
 #include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
 #include "content/startup/Scenes.h"
+#include "content/windows/shop/ShopAndOffers.h"
 
 namespace Nimbo::Content {
 // Each step builds one side of the game, wires it to the steps before it, and returns its parts. Nothing wakes until
@@ -18,11 +20,13 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     const AirportParts& airport = KeepParts(core.root, BuildAirport(core));
 
     // Progression and monetisation.
-    [[maybe_unused]] const ProgressionParts& progression = KeepParts(core.root, BuildProgression(core, airport));
+    const ProgressionParts& progression = KeepParts(core.root, BuildProgression(core, airport));
+    const MonetisationParts& monetisation = KeepParts(core.root, BuildMonetisation(core, airport, progression));
 
     // The interface.
     const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));
     AddFastForwardVeil(core, interface);
+    AddShopAndOffers(core, monetisation, interface);
 }
 
 } // namespace Nimbo::Content

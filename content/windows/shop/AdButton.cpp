@@ -11,7 +11,7 @@ UI::RewardedAdButton& AddRewardedAdButton(SceneObject& parent, const Anchoring& 
                                           const std::string& term)
 {
     const auto& assets = Runtime::Service<MonetisationAssets>();
-    const TextButton face = AddTextButton(parent, term, anchoring, Theme::kPurple, Sprite("video_ad"));
+    const TextButton face = AddTextButton(parent, term, anchoring, Theme::kPurple, Sprite("play_circle_filled"));
     face.object.SetName("WatchAd");
     SceneObject& row = *face.caption.object().parent();
     const auto addState = [&row](std::string stateTerm) -> Label& {

@@ -1,5 +1,6 @@
 #include "content/windows/shop/OfferWindows.h"
 
+#include "content/interface/Interface.h"
 #include "content/monetisation/MonetisationAssets.h"
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
@@ -22,6 +23,11 @@ constexpr float kPitchHeight = 300;
 constexpr float kPrizeHeight = 190;
 constexpr float kActionHeight = 140;
 constexpr float kBodyHeight = kPitchHeight + kPrizeHeight + kActionHeight + 2 * kGap + 16;
+
+UI::Panel::Settings WindowSettings()
+{
+    return {.priority = Priority::kWindow, .animationSet = PopUpClips()};
+}
 
 struct OfferLook
 {
@@ -72,8 +78,7 @@ void BuildAdCoinsWindow(SceneObject& root)
         AddRewardedAdButton(frame.body, Anchoring::Bottom(kActionHeight, {.left = kSkipWidth + kGap, .bottom = 10}),
                             AD_TYPE::BUSINESS_ANGELS_GET_MONEY);
 
-    auto& window = root.Add<UI::AdCoinsWindow>(Runtime::Service<GameAssets>().global, skip, amount,
-                                               UI::Panel::Settings{.animationSet = PopUpClips()});
+    auto& window = root.Add<UI::AdCoinsWindow>(Runtime::Service<GameAssets>().global, skip, amount, WindowSettings());
     frame.Serve(window);
     watch.onRewardedAdWatched.Bind(window, &UI::AdCoinsWindow::CollectMoney);
     skip.onCurrencySpent.Bind(window, &UI::AdCoinsWindow::CollectMoney);
@@ -90,7 +95,7 @@ void BuildAdPassengersWindow(SceneObject& root)
     auto& watch =
         AddRewardedAdButton(frame.body, Anchoring::Bottom(kActionHeight, {.bottom = 10}), AD_TYPE::EXPRESS_TAXI);
 
-    auto& window = root.Add<UI::AdPassengersWindow>(amount, UI::Panel::Settings{.animationSet = PopUpClips()});
+    auto& window = root.Add<UI::AdPassengersWindow>(amount, WindowSettings());
     frame.Serve(window);
     watch.onRewardedAdWatched.Bind(window, &UI::AdPassengersWindow::ApplyBonus);
     window.onApplyBonus.Bind(Sounds().reward, &UI::SoundDefinition::Play);
@@ -103,8 +108,10 @@ void BuildAdDoubleIncomeWindow(SceneObject& root)
         root, {"Panel.Title.AdDoubleIncome", "Offer.DoubleIncome", Sprite("clock"), Sprite("double_income"), kPurple});
     LocalizedText& cap = AddLocalizedLabel(frame.prize, "", Anchoring::Top(70, Insets::Axes(40, 20)), Right(kCaption));
     Utils::SetTerm(cap, "Offer.DoubleIncome.Max", {booster.minutesMax() / 60});
-    Label& timeLeft = AddLabel(frame.prize, "", Anchoring::Top(70, Insets::Axes(40, 20)), Left(Sized(kFigure, 56)));
-    auto& bar = AddProgressBar(frame.prize, Anchoring::Bottom(52, Insets::Axes(36, 32)), kGold);
+    AddLocalizedLabel(frame.prize, "Offer.DoubleIncome.TimeLeft", Anchoring::Top(70, Insets::Axes(40, 20)),
+                      Left(kHeading));
+    auto& bar = AddProgressBar(frame.prize, Anchoring::Bottom(64, Insets::Axes(36, 26)), kGold);
+    Label& timeLeft = AddLabel(bar.object(), "", Anchoring::Fill(), kFigure);
 
     // Behind the button, for when that is hidden.
     const Anchoring action = Anchoring::Bottom(kActionHeight, {.bottom = 10});
@@ -112,7 +119,7 @@ void BuildAdDoubleIncomeWindow(SceneObject& root)
     auto& watch = AddRewardedAdButton(frame.body, action, AD_TYPE::ACCUMULATED_DOUBLE_INCOME_BONUS, "");
 
     auto& window = root.Add<UI::AdDoubleIncomeWindow>(UI::AdDoubleIncomeWindow::Parts{booster, timeLeft, bar, watch},
-                                                      UI::Panel::Settings{.animationSet = PopUpClips()});
+                                                      WindowSettings());
     frame.Serve(window);
     watch.onRewardedAdWatched.Bind(booster, &TimedBooster::OnUpgrade);
     watch.onRewardedAdWatched.Bind(window, &UI::AdDoubleIncomeWindow::OnAdWatched);

@@ -1,5 +1,6 @@
 #include "content/windows/shop/ShopWindow.h"
 
+#include "content/interface/Interface.h"
 #include "content/monetisation/MonetisationAssets.h"
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
@@ -60,13 +61,14 @@ T& AddConsumable(SceneObject& shelf, const ConsumableProductConfig& product, con
     Image& picture = AddIconTile(tile, icon, kTilePicture, tone);
     Label* bonus = nullptr;
     if (product.bonus() > 0)
-        bonus = &AddLabel(tile, "", Anchoring::At(Anchor::kTopRight, {-24, -106}, {80, 56}), Sized(kOutlined, 44));
+        bonus = &AddLabel(tile, "", Anchoring::At(Anchor::kTopRight, {-24, -106}, {80, 56}),
+                          Tinted(Sized(kHeading, 44), tone.dark));
     // It stays in colour, only paler, so that the shelf looks inviting with an empty purse too.
     auto& mirror = picture.object().Add<Selectable>(
         &picture, SelectableColors{.disabled = kWhite.WithAlpha(0.7f), .disabledSaturation = 1});
 
     const UI::ConsumableProductButton::Item item{product, AddLabel(tile, "", kTileText, kFigure), bonus, mirror};
-    T& button = AddPriceButton<T>(tile, "Buy", kTileButton, {}, item, args...);
+    T& button = AddPriceButton<T>(tile, "Buy", kTileButton, {.tone = kBlue}, item, args...);
     button.onCurrencySpent.Bind(button, &UI::ConsumableProductButton::Consume);
     button.onProductConsumed.Bind(Sounds().upgrade, &UI::SoundDefinition::Play);
     return button;
@@ -104,7 +106,7 @@ std::vector<UI::TimeTravelButton*> AddTimeTravels(SceneObject& page)
 template <class T = UI::IAPButton, class... Args>
 void AddStoreButton(SceneObject& card, const Anchoring& anchoring, const ShopItem& item, Label* contents, Args... args)
 {
-    const ButtonParts face = AddBlankButton(card, "Buy", anchoring, Chunky(kGold));
+    const ButtonParts face = AddBlankButton(card, "Buy", anchoring, Chunky(kOrange));
     SceneObject& row = AddRow(face.object, "Price", Anchoring::Fill(Insets::Axes(14, 6)), {.along = Align::Center});
     const Anchoring slot = Anchoring::Sized(0, 0);
     const UI::IAPButton::Parts parts{
@@ -146,7 +148,7 @@ UI::IAPShopPanel::Pack AddSpecialOffer(SceneObject& page, const ShopItem& pack)
     AddLocalizedLabel(card, TitleTermOf(pack), Anchoring::Top(80, {36, 22, 330, 0}), Left(Sized(kTitle, 56)));
     SceneObject& list =
         AddBox(card, "Contents", Anchoring::Fill({24, 112, 330, 24}), {.fill = kWhite, .radius = 26}).object();
-    Label& contents = AddLabel(list, "", Anchoring::Fill({24, 14, 16, 0}), Left(Sized(kHeading, 38)));
+    Label& contents = AddLabel(list, "", Anchoring::Fill({28, 0, 16, 0}), Left(Sized(kHeading, 38)));
 
     SceneObject& side = AddElement(card, "Side", Anchoring::Right(282, {0, 28, 24, 34}));
     Image& ribbon = AddBox(side, "Value", Anchoring::Top(66), {.fill = kRed.base, .radius = BoxStyle::kRound});
@@ -172,7 +174,7 @@ void AddPermanentProduct(SceneObject& page, const ShopItem& item)
 void AddRestoreButton(SceneObject& page)
 {
     SceneObject& footer = AddElement(page, "Footer", Anchoring::Sized(0, 140));
-    AddTextButton(footer, "Button.RestorePurchases", Anchoring::Sized(560, kPriceHeight), kSnow)
+    AddTextButton(footer, "Button.RestorePurchases", Anchoring::Sized(560, kPriceHeight), kSlate)
         .button.onClick.Bind(Assets().purchases, &IAPManager::RestorePurchases);
 }
 
@@ -236,7 +238,8 @@ void BuildShopWindow(SceneObject& root)
                                 .permanentIAPHeader = permanentHeader,
                                 .speedUpBoosterButtons = speedUps,
                                 .timeTravelButtons = timeTravels},
-        UI::Panel::Settings{.autoUpdate = true, .updateInterval = 0.25f, .animationSet = PopUpClips()});
+        UI::Panel::Settings{
+            .autoUpdate = true, .updateInterval = 0.25f, .priority = Priority::kWindow, .animationSet = PopUpClips()});
     frame.Serve(panel);
     // Another try, should the store have been out of reach at the start.
     panel.onShow().Bind(Assets().purchases, &IAPManager::InitializePurchasing);

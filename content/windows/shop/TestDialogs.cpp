@@ -72,13 +72,14 @@ void AddTestAd(SceneObject& canvas, LocalAdService& ads)
         AddBox(canvas, "TestAd", Anchoring::Fill(), {.fill = kBlue.dark, .fillBottom = kBlue.light}).object();
     AddCloud(sky, {-300, 700}, 340);
     AddCloud(sky, {340, 560}, 240);
-    AddCloud(sky, {280, -720}, 400);
+    AddCloud(sky, {300, -640}, 400);
     AddTestStamp(sky, "Ad.Title", Anchoring::At(Anchor::kCenter, {0, 380}, {420, 130}));
     AddLocalizedLabel(sky, "Ad.Explanation", Anchoring::At(Anchor::kCenter, {0, 190}, {820, 190}),
                       Tinted(Sized(kBody, 44), kWhite));
 
     Slider& bar = AddTrack(sky, "Countdown", Anchoring::At(Anchor::kCenter, {0, -150}, {720, 40}), kGold);
-    Image& aircraft = AddPicture(bar.object(), Sprite("plane"), {.position = {0, 100}, .sizeDelta = {170, 170}});
+    Image& aircraft = AddPicture(bar.object(), Sprite("flight"), {.position = {0, 90}, .sizeDelta = {150, 150}});
+    aircraft.transform().SetLocalRotation(Euler(0, 0, -90));
     Label& text = AddLabel(sky, "", Anchoring::At(Anchor::kCenter, {0, -250}, {820, 90}), kTitle);
 
     // Apart, so that a tap meant for the one cannot land on the other.

@@ -1,0 +1,12 @@
+// Puts the shop and the ad offers into an airport's interface: their HUD buttons, their windows and the test dialogs.
+#pragma once
+
+namespace Nimbo::Content {
+
+struct AirportCore;
+struct Interface;
+struct MonetisationParts;
+
+void AddShopAndOffers(const AirportCore& core, const MonetisationParts& monetisation, const Interface& interface);
+
+} // namespace Nimbo::Content
