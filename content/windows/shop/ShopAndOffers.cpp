@@ -77,7 +77,7 @@ void AddShopAndOffers(const AirportCore& core, const MonetisationParts& monetisa
     AddAdvertisement(interface, assets.shop.permanent.front());
     AddOffer(interface, monetisation.coinOffer, "investor", {"AdCoinsWindow", BuildAdCoinsWindow});
     AddOffer(interface, monetisation.passengerOffer, "taxi", {"AdPassengersWindow", BuildAdPassengersWindow});
-    AddTestDialogs(core.scene);
+    AddTestDialogs(core);
     monetisation.lostBag.onCollected.Bind(Sounds().reward, &UI::SoundDefinition::Play);
 }
 

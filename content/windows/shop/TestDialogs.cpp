@@ -1,8 +1,10 @@
 #include "content/windows/shop/TestDialogs.h"
 
+#include "content/startup/AirportCore.h"
 #include "content/windows/kit/Buttons.h"
 #include "content/windows/kit/Displays.h"
 #include "game/core/Utils.h"
+#include "game/progression/GameSimulator.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalAdService.h"
@@ -125,13 +127,17 @@ void AddTestStore(SceneObject& canvas, LocalStore& store)
 
 } // namespace
 
-void AddTestDialogs(Scene& scene)
+void AddTestDialogs(const AirportCore& core)
 {
-    SceneObject& canvas = scene.AddObject("TestDialogs");
+    SceneObject& canvas = core.scene.AddObject("TestDialogs");
     canvas.Add<Canvas>(Canvas::Settings{.sortingOrder = kSortingOrder});
     canvas.Add<CanvasScaler>().MatchHeightFromAspect(UI::MainCanvas::kMatchHeightAspect);
     AddTestAd(canvas, Runtime::Service<LocalAdService>());
     AddTestStore(canvas, Runtime::Service<LocalStore>());
+
+    // After an absence in mid-ad, a reward collected during the simulation would be scaled up as income.
+    core.simulator.onSimulationStarted.Bind(canvas, &SceneObject::SetActive, false);
+    core.simulator.onSimulationFinished.Bind(canvas, &SceneObject::SetActive, true);
 }
 
 } // namespace Nimbo::Content

@@ -1,13 +1,11 @@
 // What the local ad service and the local store show in place of a real ad and a real payment sheet.
 #pragma once
 
-namespace Nimbo {
-class Scene;
-}
-
 namespace Nimbo::Content {
 
+struct AirportCore;
+
 // They lie on a canvas of their own, over every window, and take all input while they are shown.
-void AddTestDialogs(Scene& scene);
+void AddTestDialogs(const AirportCore& core);
 
 } // namespace Nimbo::Content

@@ -97,6 +97,21 @@ TEST_F(OffersTest, AnAdThatFailsOrIsClosedEarlyPaysNothingAndTheButtonRecovers)
     EXPECT_TRUE(paid.empty() && isPlaying());
 }
 
+TEST_F(OffersTest, AnAdCannotBeCollectedWhileAnAbsenceIsSimulated)
+{
+    CountPayments();
+    OpenCoinOffer();
+    Tap("AdCoinsWindow/WatchAd");
+    RunFor(5s);
+    const Vec2 collect = Find("TestAd/Ad.Collect").Get<RectTransform>()->ScreenRect().center();
+    host().Minimise(1h);
+    Step(5);
+    host().Tap(collect);
+    ASSERT_TRUE(ReturnToPlay());
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(IsShown("TestAd"));
+}
+
 TEST_F(OffersTest, DoubleIncomeGrowsByOneStepAnAdUpToItsCapAndSurvivesARestart)
 {
     const int step = money().doubleIncome.minutesAddedPerSingleUpgrade();
