@@ -1,0 +1,72 @@
+#include "content/windows/sections/BottomSheet.h"
+
+#include "content/sounds/GameSounds.h"
+#include "content/windows/kit/Buttons.h"
+#include "content/windows/kit/WindowFrame.h"
+#include "platform/animation/Animation.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "ui/framework/MainCanvas.h"
+
+namespace Nimbo::Content {
+namespace {
+
+using namespace Theme;
+
+// Hides the lower corners below the screen's edge.
+constexpr float kSkirt = 80;
+
+class SheetManners final : public Component
+{
+public:
+    explicit SheetManners(CloseRequest& escape) : _escape(escape) {}
+
+private:
+    // This comes before the panel takes the camera, so the other sheet cannot let go of it afterwards.
+    void OnEnable() override
+    {
+        for (SceneObject& other : object().parent()->children())
+        {
+            if (&other == &object() || other.Get<SheetManners>() == nullptr)
+                continue;
+            other.Get<UI::Panel>()->DismissImmediately();
+            other.SetActive(false);
+        }
+    }
+
+    // The Escape key is for the window on top.
+    void OnUpdate() override { _escape.SetEnabled(UI::MainCanvas::currentPanel() == nullptr); }
+
+    CloseRequest& _escape;
+};
+
+} // namespace
+
+UI::Panel::Settings BottomSheet::PanelSettings()
+{
+    return {.priority = UI::Panel::kImmediate, .dimBackground = false, .animationSet = SlideUpClips()};
+}
+
+void BottomSheet::Serve(UI::Panel& panel) const
+{
+    const Anchoring corner = Anchoring::At(Anchor::kTopRight, {-34, -32}, {92, kTapSize});
+    AddIconButton(body, Sprite("close"), corner, kSnow).button.onClick.Bind(panel, &UI::Panel::Dismiss);
+    onClose.Bind(panel, &UI::Panel::Dismiss);
+    panel.onShow().Bind(Sounds().swish, &UI::SoundDefinition::Play);
+}
+
+BottomSheet AddBottomSheet(SceneObject& root, float height)
+{
+    MakeElement(root, Anchoring::Fill());
+    // Behind the dim of the windows.
+    root.SetAsFirstSibling();
+    root.Add<CanvasGroup>();
+    root.Add<Animation>();
+    auto& escape = root.Add<CloseRequest>();
+    root.Add<SheetManners>(escape);
+
+    const Anchoring place = Anchoring::Bottom(height + kSkirt, {.bottom = -kSkirt}).WithMaxWidth(kColumnWidth);
+    SceneObject& sheet = AddBox(root, "Sheet", place, kSheet).object();
+    return {AddElement(sheet, "Body", Anchoring::Fill({.bottom = kSkirt})), escape.onClose};
+}
+
+} // namespace Nimbo::Content
