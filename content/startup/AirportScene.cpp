@@ -6,6 +6,7 @@
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
 #include "content/startup/Scenes.h"
+#include "content/windows/sections/SectionWindows.h"
 #include "content/windows/shop/ShopAndOffers.h"
 
 namespace Nimbo::Content {
@@ -26,6 +27,8 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     // The interface.
     const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));
     AddFastForwardVeil(core, interface);
+    AddSectionCarousel(airport, interface, progression.quests);
+    AddAircraftWindow(airport, interface);
     AddShopAndOffers(core, monetisation, interface);
 }
 

@@ -4,7 +4,7 @@
 #include "content/windows/kit/Buttons.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "platform/animation/Animation.h"
-#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Canvas.h"
 #include "ui/framework/MainCanvas.h"
 
 namespace Nimbo::Content {

@@ -15,6 +15,7 @@
 #include "game/progression/QuestController.h"
 #include "game/progression/Technology.h"
 #include "platform/render/Collider.h"
+#include "platform/scene/Runtime.h"
 #include "ui/framework/ClickableComponent.h"
 #include "ui/screens/SectionPropertiesPanel.h"
 #include "ui/screens/SectionViews.h"
@@ -240,11 +241,16 @@ std::vector<RowLook> DeskRows(const Page& page)
 void AddForecourtPage(const Sheet& sheet, const Forecourt& forecourt)
 {
     const bool trains = forecourt.spots.front().train != nullptr;
-    const PageLook look{
-        .id = trains ? "Station" : "Street", .icon = trains ? "train" : "bus", .tone = kOrange, .unitIcon = "passenger", .earns = false};
+    const PageLook look{.id = trains ? "Station" : "Street",
+                        .icon = trains ? "train" : "bus",
+                        .tone = kOrange,
+                        .unitIcon = "passenger",
+                        .earns = false};
     const Page page = AddPage<UI::ParkingPanel>(sheet, look, forecourt.controller);
-    AddSectionView<UI::StreetSectionView>(page, AddAttributeRow(*page.sectionView, 0, page.Row("Main", "clock", kOrange)), 3);
-    AddStandsView<UI::PassengerProviderStandsView>(page, AddStandCards(page, {.rows = VehicleRows(page), .hires = false}));
+    AddSectionView<UI::StreetSectionView>(page,
+                                          AddAttributeRow(*page.sectionView, 0, page.Row("Main", "clock", kOrange)), 3);
+    AddStandsView<UI::PassengerProviderStandsView>(page,
+                                                   AddStandCards(page, {.rows = VehicleRows(page), .hires = false}));
 }
 
 // Check-in or security.
@@ -260,7 +266,8 @@ void AddBoardingPage(const Sheet& sheet, AttributesHolder& section)
 {
     const Page page =
         AddPage<UI::TerminalSectionPropertiesPanel>(sheet, {"Boarding", "boarding", kGreen, "passenger"}, section);
-    AddSectionView<UI::GatewaySectionView>(page, AddMilestoneRow(*page.sectionView, page.Row("Main", "coins_small", kGold)), 2);
+    AddSectionView<UI::GatewaySectionView>(
+        page, AddMilestoneRow(*page.sectionView, page.Row("Main", "coins_small", kGold)), 2);
     AddStandsView<UI::GatewaySectionStandsView>(page, AddStandCards(page, {.rows = DeskRows(page)}));
 }
 
@@ -280,9 +287,9 @@ void AddTowerPage(const Sheet& sheet, TowerController& tower)
 
     SceneObject& rows = AddElement(*page.sectionView, "Rows");
     const Offer staff = AddHireOffer(*page.sectionView, page.Row("HireTower", "staff", look.tone));
-    auto& section = AddSectionView<UI::TowerSectionView>(
-        page, AddAttributeRow(rows, 0, page.Row("Main", "speed", kGreen)), 2,
-        UI::TowerSectionView::Automation{staff.card, staff.button, rows});
+    auto& section =
+        AddSectionView<UI::TowerSectionView>(page, AddAttributeRow(rows, 0, page.Row("Main", "speed", kGreen)), 2,
+                                             UI::TowerSectionView::Automation{staff.card, staff.button, rows});
     staff.button.onCurrencySpent.Bind(section, &UI::TowerSectionView::Automate);
 
     const UI::StandsView::Parts parts = AddStandCards(page, {.unlocks = false});
@@ -293,7 +300,8 @@ void AddTowerPage(const Sheet& sheet, TowerController& tower)
 
 void AddArrow(SceneObject& bar, std::string name, const char* symbol, const Action& turn)
 {
-    const ButtonParts arrow = AddBlankButton(bar, std::move(name), Anchoring::Sized(kTapSize, 0), {.fill = kWhite.WithAlpha(0)});
+    const ButtonParts arrow =
+        AddBlankButton(bar, std::move(name), Anchoring::Sized(kTapSize, 0), {.fill = kWhite.WithAlpha(0)});
     AddPicture(arrow.object, Sprite(symbol), Anchoring::Sized(72, 72), kSoftInk);
     arrow.button.onClick.Bind(turn);
 }
@@ -324,8 +332,8 @@ void BuildSheet(SceneObject& root, const AirportParts& airport)
 
 void OpenOnTap(SceneObject& target, ControllerBase& section, UI::PanelOpener& opener)
 {
-    target.Add<UI::GameObjectClickHandler>().onClick.Bind(opener,
-                                                          [&opener, &section] { opener.OpenPanelWithContext(section); });
+    target.Add<UI::GameObjectClickHandler>().onClick.Bind(
+        opener, [&opener, &section] { opener.OpenPanelWithContext(section); });
 }
 
 // The floor is also what the camera frames. It lies below everything else that takes taps.
@@ -334,7 +342,8 @@ void OpenOnFloorTap(const AnyHall& hall, UI::PanelOpener& opener)
 {
     SceneObject& object = hall.controller.object();
     const Vec2 size = hall.plan.floor.size();
-    object.Add<BoxCollider>(hall.plan.floor.center(-0.04f) - object.transform().position(), Vec3(size.x, 0.08f, size.y));
+    object.Add<BoxCollider>(hall.plan.floor.center(-0.04f) - object.transform().position(),
+                            Vec3(size.x, 0.08f, size.y));
     OpenOnTap(object, hall.controller, opener);
 }
 
@@ -359,8 +368,9 @@ void AddSectionCarousel(const AirportParts& airport, const Interface& interface,
     interface.focusFrame.SetAnchoring(Anchoring::Fill({.top = kCountersHeight, .bottom = kSheetHeight}));
 
     interface.hud.menu(Hud::Menu::Upgrades).button.onClick.Bind(opener, &UI::PanelOpener::OpenPanel);
-    quests.events().onGoToSection.Bind(
-        opener, [&opener, &airport](ControllerBase& wanted) { opener.OpenPanelWithContext(WhereToBuy(wanted, airport)); });
+    quests.events().onGoToSection.Bind(opener, [&opener, &airport](ControllerBase& wanted) {
+        opener.OpenPanelWithContext(WhereToBuy(wanted, airport));
+    });
 
     OpenOnFloorTap(airport.landside.forecourt, opener);
     OpenOnFloorTap(airport.landside.checkIn, opener);
