@@ -3,6 +3,7 @@
 #include "game/core/AirportLoader.h"
 #include "game/core/GameSettings.h"
 #include "game/model/GameData.h"
+#include "platform/widgets/Widgets.h"
 
 namespace Nimbo::Content {
 
@@ -53,6 +54,51 @@ void GameSession::Restart(TimeSpan away)
 bool GameSession::isLoading()
 {
     return Runtime::current().scenes().Find(AirportLoader::NAME) != nullptr;
+}
+
+SceneObject& GameSession::Find(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    SceneObject* found = nullptr;
+    if (slash != std::string_view::npos)
+    {
+        found = Find(path.substr(0, slash)).FindChild(path.substr(slash + 1));
+    }
+    else
+    {
+        for (const Canvas* canvas : Runtime::current().scenes().FindAll<Canvas>())
+            found = found != nullptr ? found : canvas->object().FindChild(path);
+    }
+    if (found == nullptr)
+        throw std::runtime_error("There is no " + std::string(path));
+    return *found;
+}
+
+std::string GameSession::TextOf(std::string_view path)
+{
+    std::string text;
+    for (const Label* label : Find(path).GetAllInChildren<Label>())
+        text += (text.empty() ? "" : " ") + label->text();
+    return text;
+}
+
+void GameSession::Tap(std::string_view path, int times)
+{
+    const RectTransform& element = *Find(path).Get<RectTransform>();
+    if (const ScrollView* view = element.object().GetInParents<ScrollView>())
+    {
+        const Rect window = view->viewport().ScreenRect();
+        const float pixelsToUnits = view->viewport().size().y / window.size().y;
+        const float shift = (window.center().y - element.ScreenRect().center().y) * pixelsToUnits;
+        const Rect range = view->ScrollRange();
+        view->content().SetAnchoredPosition(
+            glm::clamp(view->content().anchoredPosition() + Vec2(0, shift), range.min, range.max));
+        Step(2);
+    }
+    const Vec2 position = element.ScreenRect().center();
+    for (int i = 0; i < times; ++i)
+        host().Tap(position);
+    RunFor(0.5s);
 }
 
 } // namespace Nimbo::Content

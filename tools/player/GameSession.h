@@ -38,6 +38,14 @@ public:
         return host().RunUntil(condition, limit);
     }
 
+    // Each name is that of a descendant of the one before, as in "ShopWindow/cash_small/Buy".
+    static SceneObject& Find(std::string_view path);
+    static bool IsShown(std::string_view path) { return Find(path).activeInHierarchy(); }
+    // All that is written on it now, joined by spaces.
+    static std::string TextOf(std::string_view path);
+    // Scrolls it into view if need be, taps it that often in quick succession, and lets windows settle.
+    void Tap(std::string_view path, int times = 1);
+
     // For taps, minimising and pictures.
     HeadlessHost& host() { return _host.value(); }
     static GameAssets& assets() { return Runtime::Service<GameAssets>(); }

@@ -33,13 +33,6 @@ protected:
         Step(5);
     }
 
-    // Each name is that of a descendant of the one before, as in "ShopWindow/cash_small/Buy".
-    static SceneObject& Find(std::string_view path);
-    static bool IsShown(std::string_view path) { return Find(path).activeInHierarchy(); }
-    // All that is written on it now, joined by spaces.
-    static std::string TextOf(std::string_view path);
-    // Scrolls it into view if need be, taps it that often in quick succession, and lets windows settle.
-    void Tap(std::string_view path, int times = 1);
     // Taps the window's ad button and sits through the ad.
     void WatchAd(const std::string& window);
 };
