@@ -1,5 +1,6 @@
 // Reads the command line, opens the window and plays the game in it.
 
+#include "content/startup/FrameRateDisplay.h"
 #include "content/startup/InstallGame.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -20,6 +21,7 @@ struct Arguments
 {
     std::string dataDir;
     std::vector<int> size{540, 960};
+    bool showFps = false;
 };
 
 std::filesystem::path PrepareDataFolder(const std::string& chosen)
@@ -45,6 +47,8 @@ void Play(const Arguments& arguments)
         clock, {.seed = std::random_device()(), .culture = Culture::ForLocale(device.language + "_" + device.region)});
     // Before the window opens, so that a wrong configuration does not flash one.
     Content::InstallGame(runtime, {.dataFolder = dataFolder, .device = device, .urls = UrlOpener::Mode::Launch});
+    if (arguments.showFps)
+        Content::AddFrameRateDisplay(runtime.scenes());
     WindowHost(runtime, "Nimbo", {arguments.size[0], arguments.size[1]}).Run();
 }
 
@@ -65,6 +69,7 @@ int main(int argc, char** argv)
             ->delimiter('x')
             ->expected(2)
             ->check(CLI::Range(160, 8192));
+        app.add_flag("--show-fps", arguments.showFps, "Show the frame rate in a corner");
         CLI11_PARSE(app, argc, argv);
 
         Nimbo::Play(arguments);

@@ -4,6 +4,7 @@
 #include "game/config/AirportSet.h"
 #include "game/config/GlobalConfig.h"
 #include "game/core/GameSettings.h"
+#include "game/core/Utils.h"
 #include "game/core/save/SaveFile.h"
 #include "game/economy/Bank.h"
 #include "game/model/GameData.h"
@@ -40,6 +41,8 @@ GameAssets LoadGameAssets()
     Runtime& runtime = Runtime::current();
     const Json game = Json::LoadAsset("config/game.json");
     game.AllowOnly({"save", "consentHost", "timeScale", "minLoadingTime", "triggerFps"});
+    // Now rather than at the first tap on a link, so that a wrong file stops the start.
+    runtime.Provide<Links>(std::make_shared<Links>());
 
     auto& data = runtime.MakeAsset<GameData>();
     auto& boosters = Runtime::Service<BoosterCatalog>();

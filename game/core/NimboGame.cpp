@@ -20,6 +20,12 @@ struct InitialAvoidance
     float predictionTime = Runtime::Service<Navigation>().avoidancePredictionTime();
 };
 
+void RefreshAfterEndOf(const TimedBooster& speedUp, NimboGame& game)
+{
+    const TimeSpan left = std::max(speedUp.boosterTimeEnd() - DateTime::Now(), TimeSpan());
+    game.Invoke({game, &NimboGame::RefreshTimeScale}, static_cast<float>(left.totalSeconds() + 1));
+}
+
 } // namespace
 
 Handle<NimboGame> NimboGame::_instance;
@@ -101,17 +107,16 @@ void NimboGame::OnDisable()
 
 void NimboGame::OnApplicationPause(bool paused)
 {
+    // The speed-up has run on by the wall clock, while the frame time that its end was counted in stood still.
+    if (!paused && IsInvoked({*this, &NimboGame::RefreshTimeScale}))
+        RefreshAfterEndOf(*_speedUpBooster, *this);
     (paused ? _events.onGamePaused : _events.onGameResumed).Raise();
 }
 
 void NimboGame::OnSpeedUpBoosterUpgraded()
 {
     RefreshTimeScale();
-    const Action refresh(*this, &NimboGame::RefreshTimeScale);
-    const double remaining = (_speedUpBooster->boosterTimeEnd() - DateTime::Now()).totalSeconds() + 1;
-    CancelInvoke(refresh);
-    if (remaining > 0)
-        Invoke(refresh, static_cast<float>(remaining));
+    RefreshAfterEndOf(*_speedUpBooster, *this);
 }
 
 void GameState::OnWake()

@@ -220,6 +220,12 @@ void SceneObject::DestroyNow(const std::vector<SceneObject*>& objects, const std
     }
     for (SceneObject* object : objects)
     {
+        // One that goes with an ancestor stays in place, so that it is freed before that ancestor's components.
+        const SceneObject* ancestor = object->_parent;
+        while (ancestor != nullptr && !ancestor->_doomed)
+            ancestor = ancestor->_parent;
+        if (ancestor != nullptr)
+            continue;
         deadObjects.push_back(object->Detach());
         object->Expire();
     }

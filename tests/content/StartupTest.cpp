@@ -60,6 +60,22 @@ TEST_F(StartupTest, StartingBalancesAndMoneyStillInTheAirSurviveARestart)
     EXPECT_EQ(state(), LifecycleManager::State::Play);
 }
 
+TEST_F(StartupTest, MoneyInTheAirWhenTheAirportIsReloadedIsPaidOnceAndSaved)
+{
+    Start();
+    CurrencyCallback flight;
+    bank().onAmountPromise.Add([&](Component&, currency, const CurrencyCallback& payOut) { flight = payOut; });
+    bank().Promise(core().game, {7, CurrencyType::ResearchPoints});
+
+    core().StartOver();
+    Step();
+    EXPECT_EQ(saved()["bankState"]["_researchPoints"]["_value"].AsDouble(), 7);
+    FinishLoading();
+    flight({7, CurrencyType::ResearchPoints});
+    EXPECT_EQ(bank().researchPoints(), 7);
+    EXPECT_THAT(log.Take(LogLevel::Warning), testing::IsEmpty());
+}
+
 TEST_F(StartupTest, QuittingWhileLoadingLosesNeitherTheSaveNorTheAbsence)
 {
     Start();
@@ -136,7 +152,7 @@ TEST_F(StartupTest, TheLoadingScreenSwapsTheAirportOnlyForAnother)
     EXPECT_EQ(core().airportIndex, 1);
 }
 
-TEST_F(StartupTest, ASpeedUpThatRunsThroughARestartStillEnds)
+TEST_F(StartupTest, ASpeedUpThatRunsThroughARestartOrAPauseEndsOnTime)
 {
     Start();
     const auto speedUp = [] { return dynamic_cast<TimedBooster*>(assets().timeScale.boosters().front()); };
@@ -146,6 +162,15 @@ TEST_F(StartupTest, ASpeedUpThatRunsThroughARestartStillEnds)
     Restart(speedUp()->boosterTimeEnd() - clock.localNow() - 30s);
     EXPECT_GT(Engine::timeScale(), 1);
     RunFor(30s);
+    EXPECT_EQ(Engine::timeScale(), 1);
+
+    if (state() == LifecycleManager::State::WelcomeBack)
+        core().lifecycle.OnWelcomeScreenDone();
+    speedUp()->OnUpgrade();
+    host().Minimise(speedUp()->boosterTimeEnd() - clock.localNow() - 10s);
+    RunFor(9s);
+    EXPECT_GT(Engine::timeScale(), 1);
+    RunFor(3s);
     EXPECT_EQ(Engine::timeScale(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "game/airport/terminal/TransporterHandlingSpotController.h"
 
 #include "game/airport/navigation/TerminalAgentContainer.h"
+#include "platform/base/Numbers.h"
 
 namespace Nimbo {
 
@@ -18,7 +19,7 @@ std::shared_ptr<PassengerTransporter> TransporterFactory::Create()
 {
     const bool isScripted = _createdCount >= 0 && _createdCount < std::ssize(_initialConfigs);
     const PassengerTransporterConfig& load = isScripted ? *_initialConfigs[_createdCount] : _spotConfig;
-    ++_createdCount;
+    _createdCount = SaturatingAdd(_createdCount, 1);
     return std::make_shared<PassengerTransporter>(load.capacity().intValue(), _spotConfig.speed(), _spotConfig.power());
 }
 

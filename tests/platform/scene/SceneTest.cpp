@@ -74,6 +74,25 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndDisablesEverythingFirst)
     EXPECT_EQ(runtime.scenes().CountObjects(), 0);
 }
 
+TEST_F(SceneTest, AChildIsFreedBeforeItsParentWhicheverWasDestroyedFirst)
+{
+    struct Tombstone : Component
+    {
+        explicit Tombstone(std::function<void()> freed) : freed(std::move(freed)) {}
+        ~Tombstone() override { freed(); }
+        std::function<void()> freed;
+    };
+    SceneObject& parent = AddObject();
+    SceneObject& child = parent.AddChild("Between").AddChild("Child");
+    parent.Add<Tombstone>([this] { diary += "parent "; });
+    child.Add<Tombstone>([this] { diary += "child "; });
+
+    child.Destroy();
+    parent.Destroy();
+    Step();
+    EXPECT_EQ(diary, "child parent ");
+}
+
 TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)
 {
     AddObject().Add<Probe>(diary, "a").during["update"] = [] { throw std::runtime_error("Broken"); };
