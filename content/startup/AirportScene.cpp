@@ -6,6 +6,7 @@
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
 #include "content/startup/Scenes.h"
+#include "content/windows/progress/ProgressWindows.h"
 #include "content/windows/sections/SectionWindows.h"
 #include "content/windows/shop/ShopAndOffers.h"
 
@@ -30,6 +31,7 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     AddSectionCarousel(airport, interface, progression.quests);
     AddAircraftWindow(airport, interface);
     AddShopAndOffers(core, monetisation, interface);
+    KeepParts(core.root, AddProgressWindows(interface, progression));
 }
 
 } // namespace Nimbo::Content
