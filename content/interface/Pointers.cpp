@@ -11,8 +11,8 @@ namespace {
 using namespace Theme;
 
 // The world canvas shrinks to 0.7 when the camera is far out, and a prompt must still be kTapSize then.
-constexpr float kPromptSize = 112;
-constexpr float kPromptMargin = 10;
+constexpr float kPromptSize = 126;
+constexpr float kPromptMargin = 8;
 constexpr float kTailHeight = 20;
 constexpr float kHandSize = 150;
 
@@ -69,7 +69,7 @@ void BuildPrompt(SceneObject& root, const Sprite& icon, const Tone& tone)
                 .border = {10, tone.base},
                 .shadow = {12, {0, -6}, kInk.WithAlpha(0.3f)}});
     bubble.SetRaycastMargin(kPromptMargin);
-    AddPicture(bubble.object(), icon, Anchoring::Fill(Insets::All(22)));
+    AddPicture(bubble.object(), icon, Anchoring::Fill(Insets::All(25)));
     AddPicture(bubble.object(), Sprite("hand"), Anchoring::At(Anchor::kBottomRight, {22, -12}, {60, 60}));
     root.Add<Animation>();
     root.Add<UI::Pointer>(PointerClips(Beckon));

@@ -1,5 +1,6 @@
 #include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
+#include "content/interface/world/World.h"
 #include "content/monetisation/Monetisation.h"
 #include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
@@ -27,6 +28,7 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
 
     // The interface.
     const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));
+    WireWorld(core, airport, interface);
     AddFastForwardVeil(core, interface);
     AddSectionCarousel(airport, interface, progression.quests);
     AddAircraftWindow(airport, interface);

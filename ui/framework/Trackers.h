@@ -23,6 +23,7 @@ public:
 
     SceneObject* anchor() const { return _anchor.get(); }
     void SetAnchor(SceneObject* anchor);
+    void SetOffset(const Vec3& offset) { _offset = offset; }
 
 private:
     void OnLateUpdate() override;

@@ -10,12 +10,6 @@
 
 namespace Nimbo::UI {
 
-void GatewayIndicator::ChangeState(State state)
-{
-    if (std::exchange(_state, state) != state)
-        onStateChanged.Raise(state);
-}
-
 void PassengerProviderIndicator::ShowPassengers(const Property& passengers)
 {
     _capacityText.SetText(std::to_string(passengers.currentValue()));

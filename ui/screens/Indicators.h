@@ -28,8 +28,7 @@ public:
     explicit GatewayIndicator(AbsProgressBar& progressBar) : _progressBar(progressBar) {}
 
     State state() const { return _state; }
-    void ChangeState(State state);
-    Event<State> onStateChanged;
+    void ChangeState(State state) { _state = state; }
 
     void OnQueueEnter() { ChangeState(_state == State::None ? State::InQueue : _state); }
     void OnGateEnter() { ChangeState(State::InGate); }

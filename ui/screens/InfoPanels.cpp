@@ -1,6 +1,6 @@
 #include "ui/screens/InfoPanels.h"
 
-#include "platform/base/Format.h"
+#include "game/core/Utils.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/UIController.h"
 
@@ -8,8 +8,9 @@ namespace Nimbo::UI {
 
 void UnlockStandPanel::Apply(Action callback, currency price, int standsUnlocked, int standsMax)
 {
+    _price = price;
     _priceText.SetText(price.ToString());
-    _standsUnlockedText.SetText(FormatText("Stands unlocked: {0}/{1}", standsUnlocked, standsMax));
+    _standsUnlockedText.SetText(Utils::Translate("Unlock.Count", standsUnlocked, standsMax));
     _callback = std::move(callback);
 }
 
@@ -30,7 +31,7 @@ void HappinessInfoPanel::Apply(float bonus)
     constexpr std::array kBandEnds{-0.1f, 0.0f, 0.1f, 0.2f, 0.3f, 0.4f};
     constexpr std::size_t kNeutralBand = 2;
     const auto band = static_cast<std::size_t>(std::ranges::upper_bound(kBandEnds, bonus) - kBandEnds.begin());
-    _happinessBonusValue.SetText(FormatText("EFFICIENCY BONUS: {0}{1:N0}%", bonus > 0 ? "+" : "", bonus * 100));
+    _happinessBonusValue.SetText(Utils::Translate("Happiness.Bonus", bonus > 0 ? "+" : "", bonus * 100));
     _happinessBonusValue.SetColor(_colors[band < _colors.size() ? band : kNeutralBand]);
 }
 

@@ -21,6 +21,7 @@ public:
     {}
 
     void Apply(Action callback, currency price, int standsUnlocked, int standsMax);
+    currency price() const { return _price; }
     void Unlock();
     void Close();
 
@@ -28,6 +29,7 @@ private:
     Label& _priceText;
     Label& _standsUnlockedText;
     Action _callback;
+    currency _price;
 };
 
 class HappinessInfoPanel final : public Component

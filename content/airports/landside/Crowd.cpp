@@ -5,8 +5,8 @@
 #include "game/core/ControllerBase.h"
 #include "game/economy/BankController.h"
 #include "platform/animation/SplineFollower.h"
-#include "platform/base/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "ui/props/Props.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -38,41 +38,44 @@ Template<TerminalAgent> Passenger(GlobalConfig& config)
     });
 }
 
-class AutomaticDoor final : public MonoInvoker
+// The sensor looks no sooner than this again, so the door is never sent back half way.
+constexpr float kDoorSlideTime = 0.22f;
+
+class DoorSensor final : public MonoInvoker
 {
 public:
-    AutomaticDoor(const SlidingDoorModel& door, const SceneObject& crowd) : _door(door), _crowd(crowd) {}
+    DoorSensor(UI::Door& door, const SceneObject& crowd) : _door(door), _crowd(crowd) {}
 
 private:
-    static constexpr float kReach = 3;
-    static constexpr float kLookInterval = 0.15f;
-    static constexpr float kSlideSpeed = 5;
+    static constexpr float kReach = 3.2f;
 
-    void OnEnable() override { InvokeRepeating({*this, &AutomaticDoor::Look}, kLookInterval, kLookInterval); }
+    void OnEnable() override { InvokeRepeating({*this, &DoorSensor::Look}, kDoorSlideTime, kDoorSlideTime); }
 
     void Look()
     {
-        _isWanted = std::ranges::any_of(_crowd.children(), [door = transform().position()](const SceneObject& figure) {
-            const Vec3 offset = glm::abs(figure.transform().position() - door);
-            return figure.activeSelf() && offset.x < kReach && offset.z < kReach;
-        });
+        const bool isWanted =
+            std::ranges::any_of(_crowd.children(), [door = transform().position()](const SceneObject& figure) {
+                const Vec3 offset = glm::abs(figure.transform().position() - door);
+                return figure.activeSelf() && offset.x < kReach && offset.z < kReach;
+            });
+        if (std::exchange(_isOpen, isWanted) != isWanted)
+            isWanted ? _door.Open() : _door.Close();
     }
 
-    void OnUpdate() override
-    {
-        const float step = kSlideSpeed * Time::deltaTime();
-        const float travel = std::clamp(_travel + (_isWanted ? step : -step), 0.0f, kSlidingDoorTravel);
-        if (std::exchange(_travel, travel) == travel)
-            return;
-        _door.left.transform().SetLocalPosition({-travel, 0, 0});
-        _door.right.transform().SetLocalPosition({travel, 0, 0});
-    }
-
-    SlidingDoorModel _door;
+    UI::Door& _door;
     const SceneObject& _crowd;
-    bool _isWanted = false;
-    float _travel = 0;
+    bool _isOpen = false;
 };
+
+AnimationClipPtr Slide(std::string name, const SlidingDoorModel& door, float from, float to)
+{
+    const auto apply = [door, from, to](SceneObject&, float progress) {
+        const float travel = Lerp(from, to, progress);
+        door.left.transform().SetLocalPosition({-travel, 0, 0});
+        door.right.transform().SetLocalPosition({travel, 0, 0});
+    };
+    return MakeClip({.name = std::move(name), .length = kDoorSlideTime, .apply = apply});
+}
 
 } // namespace
 
@@ -89,8 +92,12 @@ Crowd BuildCrowd(const AirportSite& site, SceneObject& parent)
 
 void AutomateDoors(const Scenery& scenery, const SceneObject& crowd)
 {
-    for (const SlidingDoorModel& door : scenery.doors)
-        door.root.Add<AutomaticDoor>(door, crowd);
+    for (const SlidingDoorModel& model : scenery.doors)
+    {
+        auto& door = model.root.Add<UI::Door>(model.root.Add<Animation>(), Slide("Open", model, 0, kSlidingDoorTravel),
+                                              Slide("Close", model, kSlidingDoorTravel, 0));
+        model.root.Add<DoorSensor>(door, crowd);
+    }
 }
 
 } // namespace Nimbo::Content

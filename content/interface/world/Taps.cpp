@@ -1,0 +1,285 @@
+// What a tap on the airport does. Whatever has no staff yet works when it is tapped, and shows a prompt while it waits
+// for that; whatever has staff opens its page, as a long press always does.
+#include "content/interface/Pointers.h"
+#include "content/interface/world/Steps.h"
+#include "content/sounds/GameSounds.h"
+#include "content/startup/GameAssets.h"
+#include "game/airport/airside/AircraftGateController.h"
+#include "game/airport/airside/BoardingHandlerController.h"
+#include "game/airport/airside/HandlingFacilityController.h"
+#include "game/airport/airside/TowerController.h"
+#include "game/airport/navigation/AircraftController.h"
+#include "game/airport/terminal/BoardingSectionController.h"
+#include "game/airport/terminal/CheckInSectionController.h"
+#include "game/airport/terminal/GatewayController.h"
+#include "game/airport/terminal/TransporterHandlingSpotController.h"
+#include "game/config/SectionConfigs.h"
+#include "ui/framework/ClickableComponent.h"
+#include "ui/framework/UIController.h"
+
+namespace Nimbo::Content {
+namespace {
+
+// A desk lets one passenger through at a time. This repeats a tap for everybody who was in its queue.
+class DeskAttendant final : public Component
+{
+public:
+    DeskAttendant(GatewayController& desk, UI::PointerOpener& prompt) : _desk(desk), _prompt(prompt) {}
+
+    void ServeQueue()
+    {
+        if (!_desk.initialized())
+            return;
+        _owed = _desk.queue()->fill();
+        CallNext();
+    }
+
+    void OnServed()
+    {
+        _owed = std::max(0, _owed - 1);
+        _hasCalled = false;
+    }
+
+private:
+    // A passenger takes a tick or two to answer, and a second call meanwhile would let in one too many.
+    void CallNext()
+    {
+        if (!std::exchange(_hasCalled, true))
+            _desk.Proceed();
+    }
+
+    // Asked in every frame, because no event tells of a passenger who reaches the desk just as another leaves it.
+    bool isWaiting() const
+    {
+        return _desk.initialized() && !_desk.isAutomationEnabled() && _desk.output()->isIdle() &&
+               _desk.queue()->GetAmountAvailable(DataDirection::Pull) > 0;
+    }
+
+    void OnUpdate() override
+    {
+        if (_hasCalled || !isWaiting())
+            _prompt.Dismiss();
+        else if (_owed > 0)
+            CallNext();
+        else if (!_prompt.isOpen())
+            _prompt.Open();
+    }
+
+    GatewayController& _desk;
+    UI::PointerOpener& _prompt;
+    int _owed = 0;
+    bool _hasCalled = false;
+};
+
+// One tap lets a whole aircraft's passengers off, one after the other.
+class DoorAttendant final : public Component
+{
+public:
+    explicit DoorAttendant(UI::PointerOpener& prompt) : _prompt(prompt) {}
+
+    // False when nobody waits to get off.
+    bool OpenDoor()
+    {
+        if (!_prompt.isOpen())
+            return false;
+        _isOpen = true;
+        _prompt.Dismiss();
+        _means->Proceed();
+        return true;
+    }
+
+    void OnPassengerWaiting(BoardingHandlerController& means)
+    {
+        _means = &means;
+        if (_isOpen)
+            means.Proceed();
+        else if (!means.isAutomationEnabled())
+            _prompt.Open();
+    }
+
+    void Reset()
+    {
+        _isOpen = false;
+        _prompt.Dismiss();
+    }
+
+private:
+    UI::PointerOpener& _prompt;
+    Handle<BoardingHandlerController> _means;
+    bool _isOpen = false;
+};
+
+void OnTap(SceneObject& target, const Action& tap, const Action& longPress)
+{
+    auto& handler = target.Add<UI::GameObjectClickHandler>();
+    handler.onClick.Bind(Sounds().tap, &UI::SoundDefinition::Play);
+    handler.onClick.Bind(handler, [tap] { tap(); });
+    handler.onLongClick.Bind(handler, [longPress] { longPress(); });
+}
+
+void OnTap(SceneObject& target, const Action& tap)
+{
+    OnTap(target, tap, tap);
+}
+
+Action PageOf(const World& world, Component& subject)
+{
+    return {subject, [&world, &subject] { world.OpenPageOf(subject); }};
+}
+
+UI::PointerOpener& PromptOver(const World& world, const Anchors& anchors, const Sprite& icon)
+{
+    auto& prompt = AddPrompt(anchors.overhead, &anchors.overhead, world.interface.worldCanvas, icon);
+    prompt.defaultClick.Bind(Sounds().tap, &UI::SoundDefinition::Play);
+    return prompt;
+}
+
+void WireDesk(const World& world, const Desk& desk, const Sprite& icon)
+{
+    GatewayController& controller = desk.controller;
+    UI::PointerOpener& prompt = PromptOver(world, desk.anchors, icon);
+    auto& attendant = desk.root.Add<DeskAttendant>(controller, prompt);
+    prompt.defaultClick.Bind(attendant, &DeskAttendant::ServeQueue);
+    controller.events().onGoToGate.Bind(attendant, &DeskAttendant::OnServed);
+
+    const auto tap = [&] { controller.isAutomationEnabled() ? world.OpenPageOf(controller) : attendant.ServeQueue(); };
+    OnTap(desk.anchors.tap, tap, PageOf(world, controller));
+}
+
+void WireVehicle(const World& world, const VehicleParts& parts, const Sprite& icon)
+{
+    PropertyHandlerController& vehicle = parts.controller;
+    UI::PointerOpener& prompt = PromptOver(world, parts.anchors, icon);
+    prompt.defaultClick.Bind(vehicle, &PropertyHandlerController::Proceed);
+    vehicle.events().onJobAvailable.Bind(prompt, &UI::PointerOpener::Open);
+    for (Event<>* over :
+         {&vehicle.events().onJobUnavailable, &vehicle.events().onHandlingStart, &parts.automation.onAutomationEnabled})
+        over->Bind(prompt, &UI::PointerOpener::Dismiss);
+
+    const auto tap = [&] {
+        if (vehicle.isAutomationEnabled())
+            world.OpenPageOf(vehicle);
+        else if (prompt.isOpen())
+            vehicle.Proceed();
+        else if (vehicle.initialized() && vehicle.handler().IsHandlerIdle())
+            world.Notify("Notice.NoJob");
+    };
+    OnTap(parts.anchors.tap, tap, PageOf(world, vehicle));
+}
+
+void WireFacility(const World& world, const FacilityParts& parts, const Sprite& icon)
+{
+    parts.onVehicleBuilt.Bind(world.root,
+                              [&world, icon](const VehicleParts& built) { WireVehicle(world, built, icon); });
+
+    HandlingFacilityController& facility = parts.controller;
+    CountAttribute& count = facility.config().handlerCount();
+    const Action buy(facility, [&] {
+        if (count.canUpgrade() && world.core.assets.bank.Spend(count.upgradeCost()))
+            count.Upgrade();
+    });
+    OnTap(parts.marker, [&, buy] {
+        world.controller.ShowUnlockStandPanel(buy, count.upgradeCost(), facility.activeHandlersCount(),
+                                              facility.totalHandlersCount());
+    });
+}
+
+void WireMarker(const World& world, const Marker& marker, UnlockableControllerSection& section)
+{
+    OnTap(marker.root, {marker.unlocker, &ControllerUnlocker::OnClick});
+    marker.unlocker.onUnlockOffered.Bind(world.root, [&](const UnlockOffer& offer) {
+        // One marker moves from place to place, so it is always the next place that is for sale.
+        if (section.IsStandDependencyRequired())
+            world.Notify("Notice.SecurityFirst");
+        else
+            world.controller.ShowUnlockStandPanel(offer.confirm, section.GetControllerUnlockCost(offer.unlockedCount),
+                                                  offer.unlockedCount, offer.totalCount);
+    });
+}
+
+void WireGate(const World& world, const GateParts& gate)
+{
+    UI::PointerOpener& prompt = PromptOver(world, gate.doorAnchors, Sprite("passenger"));
+    auto& attendant = gate.controller.object().Add<DoorAttendant>(prompt);
+    prompt.defaultClick.Bind(attendant, &DoorAttendant::OpenDoor);
+    gate.automation.onAutomationEnabled.Bind(attendant, &DoorAttendant::Reset);
+    for (BoardingHandlerController* means : gate.boardingMeans)
+    {
+        means->boardingEvents().onWaitingForManualProceed.Bind(attendant, &DoorAttendant::OnPassengerWaiting,
+                                                               std::ref(*means));
+        means->events().onPropertyLoadFromAircraftComplete.Bind(attendant, &DoorAttendant::Reset);
+    }
+
+    const Action page = PageOf(world, gate.controller);
+    const auto tap = [&attendant, page] {
+        if (!attendant.OpenDoor())
+            page();
+    };
+    OnTap(gate.doorAnchors.tap, tap, page);
+    OnTap(gate.anchors.tap, page);
+    OnTap(gate.lockedAnchors.tap, {world.airport.landside.boarding.marker.unlocker, &ControllerUnlocker::OnClick});
+}
+
+const GateParts* GateOf(const World& world, const AircraftInfo* info)
+{
+    const std::vector<GateParts>& gates = world.airport.airside.gates;
+    const auto found = std::ranges::find_if(gates, [info](const GateParts& gate) {
+        return info != nullptr && gate.stand.initialized() && gate.stand.stand().subject() == info->aircraft;
+    });
+    return found != gates.end() ? &*found : nullptr;
+}
+
+void WireAircraft(const World& world, const AircraftParts& parts)
+{
+    // The tower's interface opens this one.
+    AircraftController& model = parts.mover;
+    AddPrompt(model.object(), &parts.anchors.overhead, world.interface.worldCanvas, Sprite("plane"), Theme::kGreen);
+
+    const auto showDetails = [&] {
+        if (const GateParts* gate = GateOf(world, model.aircraftInfo().get()))
+            world.interface.connectors.aircraft.OpenPanelWithContext(gate->stand);
+    };
+    const auto tap = [&, showDetails] {
+        TowerController& tower = world.airport.airside.tower.controller;
+        const std::shared_ptr<AircraftInfo> info = model.aircraftInfo();
+        const GateParts* gate = GateOf(world, info.get());
+        if (gate == nullptr)
+            return;
+        if (info->aircraft->state() == AircraftState::WaitForTaxiToRunway && !tower.isAutomationEnabled())
+            tower.OnTaxiToRunwayTrigger(*info);
+        else if (!gate->controller.object().Get<DoorAttendant>()->OpenDoor())
+            showDetails();
+    };
+    OnTap(parts.anchors.tap, tap, showDetails);
+}
+
+template <class Hall>
+void WireHall(const World& world, const Hall& hall, const Sprite& icon)
+{
+    WireMarker(world, hall.marker, hall.controller);
+    for (const Desk& desk : hall.desks)
+        WireDesk(world, desk, icon);
+}
+
+} // namespace
+
+void WireTaps(const World& world)
+{
+    const Landside& landside = world.airport.landside;
+    WireMarker(world, landside.forecourt.marker, landside.forecourt.controller);
+    for (const Spot& spot : landside.forecourt.spots)
+        OnTap(spot.anchors.tap, PageOf(world, spot.controller));
+    WireHall(world, landside.checkIn, Sprite("check_in"));
+    WireHall(world, landside.security, Sprite("security"));
+    WireHall(world, landside.boarding, Sprite("boarding"));
+
+    const AirsideParts& airside = world.airport.airside;
+    for (const GateParts& gate : airside.gates)
+        WireGate(world, gate);
+    WireFacility(world, airside.fuelStation, Sprite("fuel"));
+    WireFacility(world, airside.baggageSorting, Sprite("baggage"));
+    airside.tower.onAircraftBuilt.Bind(world.root,
+                                       [&world](const AircraftParts& built) { WireAircraft(world, built); });
+}
+
+} // namespace Nimbo::Content

@@ -1,0 +1,64 @@
+#include "content/interface/world/World.h"
+
+#include "content/interface/world/Steps.h"
+#include "content/startup/SceneParts.h"
+#include "game/core/LifecycleManager.h"
+#include "platform/render/Camera.h"
+
+namespace Nimbo::Content {
+namespace {
+
+// Half the height of the view, in metres.
+constexpr float kDetailsWithin = 42;
+constexpr float kActivityWithin = 76;
+
+class LayersByZoom final : public Component
+{
+public:
+    LayersByZoom(const Camera& camera, const WorldLayers& layers) : _camera(camera), _layers(layers) {}
+
+private:
+    void OnUpdate() override
+    {
+        _layers.details.SetActive(_camera.orthographicSize() < kDetailsWithin);
+        _layers.activity.SetActive(_camera.orthographicSize() < kActivityWithin);
+    }
+
+    const Camera& _camera;
+    WorldLayers _layers;
+};
+
+} // namespace
+
+bool World::isPlaying() const
+{
+    return core.lifecycle.state() == LifecycleManager::State::Play;
+}
+
+void World::OpenPageOf(Trackable& subject) const
+{
+    interface.connectors.sections.OpenPanelWithContext(subject);
+}
+
+void World::Notify(std::string term) const
+{
+    interface.connectors.notice.OpenPanelWithContext(std::move(term));
+}
+
+void WireWorld(const AirportCore& core, const AirportParts& airport, const Interface& interface)
+{
+    SceneObject& root = core.scene.AddObject("World interface");
+    SceneObject& canvas = interface.worldCanvas.object();
+    const WorldLayers layers{canvas.AddChild("Details"), canvas.AddChild("Activity"), canvas.AddChild("Toasts")};
+    root.Add<LayersByZoom>(interface.rig.camera, layers);
+
+    UI::UIController& controller = BuildUIController(root, airport, interface);
+    const World& world = KeepParts(root, World{core, airport, interface, root, layers, controller});
+    WireTaps(world);
+    WireIndicators(world);
+    WireEarnings(world);
+    WireEffects(world);
+    WireProps(world);
+}
+
+} // namespace Nimbo::Content

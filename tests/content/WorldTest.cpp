@@ -1,0 +1,177 @@
+// The real airport, played by taps on the screen.
+#include "content/interface/Interface.h"
+#include "game/airport/airside/AircraftGateController.h"
+#include "game/airport/airside/HandlingFacilityController.h"
+#include "game/airport/airside/TowerController.h"
+#include "game/airport/terminal/BoardingSectionController.h"
+#include "game/airport/terminal/CheckInSectionController.h"
+#include "game/airport/terminal/GatewayController.h"
+#include "game/economy/Collectors.h"
+#include "platform/render/Camera.h"
+#include "tests/support/AirportTest.h"
+#include "ui/camera/CameraController.h"
+#include "ui/framework/Trackers.h"
+#include "ui/hud/Toasts.h"
+#include "ui/screens/InfoPanels.h"
+#include "ui/screens/Pointer.h"
+
+namespace Nimbo::Content {
+namespace {
+
+class WorldTest : public AirportTest
+{
+protected:
+    static Interface& interface() { return GetParts<Interface>(); }
+    static const Desk& firstDesk() { return landside().checkIn.desks.front(); }
+
+    static Vec2 OnScreen(const SceneObject& object)
+    {
+        return interface().rig.camera.WorldToScreenPoint(object.transform().position() + kUp * 0.5f);
+    }
+
+    static Rect RectOf(const SceneObject& element) { return element.Get<RectTransform>()->ScreenRect(); }
+
+    static std::vector<SceneObject*> Prompts()
+    {
+        std::vector<SceneObject*> prompts;
+        for (UI::Pointer* pointer : InPlay<UI::Pointer>())
+        {
+            if (pointer->shown() && pointer->name() == "Prompt")
+                prompts.push_back(&pointer->object());
+        }
+        return prompts;
+    }
+
+    static SceneObject* PromptOver(const Anchors& anchors)
+    {
+        for (SceneObject* prompt : Prompts())
+        {
+            if (prompt->Get<UI::WorldSpaceTracker>()->anchor() == &anchors.overhead)
+                return prompt;
+        }
+        return nullptr;
+    }
+
+    void LookAt(const SceneObject& object, float zoom = 0.9f)
+    {
+        interface().rig.controller.RestorePosition(object.transform().position(), zoom);
+        RunFor(1500ms);
+    }
+
+    void TapOn(const SceneObject& object)
+    {
+        LookAt(object);
+        host().Tap(OnScreen(object));
+        RunFor(500ms);
+    }
+
+    static SceneObject& Overlay(std::string_view name) { return *interface().overlayCanvas.object().FindChild(name); }
+};
+
+TEST_F(WorldTest, FollowingThePromptsAloneTurnsAircraftRoundAtEveryAirport)
+{
+    for (int index = 0; index < 3; ++index)
+    {
+        SCOPED_TRACE(index);
+        StartAt(index);
+        int departures = 0;
+        int taps = 0;
+        airside().tower.controller.events().onTaxiToRunway.Add(*this, [&] { ++departures; });
+        interface().rig.controller.ZoomTo(0, 7);
+
+        for (int second = 0; second < 420 && departures < 2; ++second)
+        {
+            const std::vector<SceneObject*> prompts = Prompts();
+            if (!prompts.empty())
+                interface().rig.controller.SetLookAt(prompts.front()->transform().position());
+            RunFor(1s);
+            if (prompts.empty())
+                continue;
+            const Rect bubble = RectOf(*prompts.front()->FindChild("Bubble"));
+            EXPECT_GE(bubble.width(), 44);
+            host().Tap(bubble.center());
+            ++taps;
+        }
+        EXPECT_EQ(departures, 2) << "after " << taps << " taps";
+        Quit();
+        std::filesystem::remove(savePath());
+    }
+}
+
+TEST_F(WorldTest, OneTapServesTheQueueThatIsThereAndADragServesNobody)
+{
+    Start();
+    const Desk& desk = firstDesk();
+    int served = 0;
+    desk.controller.events().onGoToGate.Add(*this, [&] { ++served; });
+    LookAt(desk.root);
+    const int queued = desk.controller.queueSize();
+    ASSERT_TRUE(RunUntil([&] { return desk.controller.queue()->readyToPull() == queued; }, 60s));
+    RunFor(500ms);
+    ASSERT_NE(PromptOver(desk.anchors), nullptr);
+
+    host().Drag(OnScreen(desk.root), OnScreen(desk.root) + Vec2(90, 0));
+    RunFor(2s);
+    EXPECT_EQ(served, 0);
+
+    TapOn(desk.root);
+    EXPECT_EQ(PromptOver(desk.anchors), nullptr);
+    ASSERT_TRUE(RunUntil([] { return !InPlay<UI::CurrencyToast>().empty(); }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return PromptOver(desk.anchors) != nullptr; }, 60s));
+    EXPECT_EQ(served, queued);
+}
+
+TEST_F(WorldTest, HiringTakesEveryPromptAway)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([] { return PromptOver(airside().gates.front().doorAnchors) != nullptr; }, 120s));
+    ASSERT_GE(Prompts().size(), 3U);
+
+    HireEveryone();
+    Step(2);
+    EXPECT_FALSE(RunUntil([] { return !Prompts().empty(); }, 60s));
+}
+
+TEST_F(WorldTest, AMarkerChargesThePriceThatItShowsAndOnlyOnce)
+{
+    Start();
+    auto& security = landside().security.controller;
+    SceneObject& window = Overlay("UnlockWindow");
+    const auto confirm = [&] { host().Tap(RectOf(*window.FindChild("Unlock")).center()); };
+
+    TapOn(landside().checkIn.marker.root);
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_TRUE(Overlay("Notice").activeSelf()) << "check-in has to wait for security";
+
+    TapOn(landside().security.marker.root);
+    ASSERT_TRUE(window.activeSelf());
+    const currency price = window.Get<UI::UnlockStandPanel>()->price();
+    ASSERT_LT(coins(), price.value());
+    confirm();
+    EXPECT_EQ(security.activeControllerCount(), 1);
+
+    assets().bank.Add(price * 100);
+    const double before = coins();
+    Step(2);
+    confirm();
+    confirm();
+    EXPECT_EQ(security.activeControllerCount(), 2);
+    EXPECT_EQ(before - coins(), price.value());
+    EXPECT_FALSE(window.activeSelf());
+}
+
+TEST_F(WorldTest, ABusyAirportIsNotBuriedUnderToasts)
+{
+    Start();
+    BuyEveryPlace();
+    HireEveryone();
+    MaxOutThroughput();
+    RunFor(60s);
+
+    std::size_t most = 0;
+    EXPECT_FALSE(RunUntil([&] { return (most = std::max(most, InPlay<UI::CurrencyToast>().size())) > 20; }, 20s));
+    EXPECT_GE(most, 3U);
+}
+
+} // namespace
+} // namespace Nimbo::Content
