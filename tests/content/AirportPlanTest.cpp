@@ -60,6 +60,10 @@ TEST(AirportPlanTest, AFaultyPlanSaysWhatIsWrongAndWhere)
          "the entrance of duty free"},
         {[](AirportPlan& plan) { plan.buildingSites[0] = plan.airside.yard; }, "runs through a building"},
         {[](AirportPlan& plan) {
+             plan.layout.landmarks.push_back({"Garden", plan.terminal.checkIn.floor});
+         },
+         "the Garden at (0, "},
+        {[](AirportPlan& plan) {
              plan.obstacles.push_back(Area::Under(plan.terminal.exitDoor, {5, 1}));
          },
          "is cut off from the forecourt"},

@@ -5,6 +5,8 @@
 namespace Nimbo::Content {
 namespace {
 
+constexpr float kPortraitAspect = 9.0f / 16;
+
 std::vector<Area> Passages(const AirportPlan& plan)
 {
     const TerminalPlan& terminal = plan.terminal;
@@ -40,31 +42,47 @@ void CollectFloors(AirportPlan& plan)
                           terminal.exit.entrance};
 }
 
-std::array<Area, 4> BuildingSites(const AirportPlan& plan)
+// All that a new player has to tap: the first of everything, and the halls and the stand around them.
+std::vector<Area> StartingPlaces(const AirportPlan& plan)
 {
-    const TerminalPlan& terminal = plan.terminal;
-    const float east = terminal.arrivals.east, west = terminal.departures.west, pier = terminal.pier.south;
-    const float taxiway = plan.airside.taxiways.front().start().z;
-    const float yardWest = plan.airside.yard.west;
-    return {{
-        {east + 3, east + 21, pier - 20, pier - 3},
-        {west - 23, west - 5, -2, 17},
-        {east + 25, east + 47, pier - 23, pier - 6},
-        {yardWest - 30, yardWest - 4, taxiway - 44, taxiway - 20},
-    }};
+    const AirsidePlan& airside = plan.airside;
+    return {Area::Under(plan.forecourt.spots.front().stop, {4, 9}),
+            plan.terminal.checkIn.floor,
+            plan.terminal.security.floor,
+            plan.terminal.boarding.desks.front().footprint,
+            Area::Under(airside.gates.front().stand, {16, 22}),
+            Area::Under(airside.fuelStation.bays.front().parking, {4, 8}),
+            Area::Under(airside.baggageSorting.bays.front().parking, {4, 8})};
+}
+
+// The closest portrait view that shows those places between the rows at the top of the screen and the bar at its foot.
+Focus OpeningView(const AirportPlan& plan)
+{
+    constexpr float kFreeHeight = 0.72f, kMargin = 3;
+    const Pose view{.yaw = plan.layout.viewYaw}, toView{.yaw = -view.yaw};
+    std::optional<Bounds> seen;
+    for (const Area& place : StartingPlaces(plan))
+    {
+        for (const Vec3 corner : place.corners())
+        {
+            const Vec3 point = toView.ToWorld(corner);
+            seen = seen.value_or(Bounds{point, point});
+            seen->Include(point);
+        }
+    }
+    const Vec3 half = (seen->max - seen->min) / 2.0f + kMargin;
+    const float foreshortening = std::sin(glm::radians(plan.layout.viewPitch));
+    return {view.ToWorld((seen->min + seen->max) / 2.0f),
+            std::max(half.x / kPortraitAspect, half.z * foreshortening / kFreeHeight)};
 }
 
 CameraPlan Camera(const AirportPlan& plan)
 {
-    const AirsidePlan& airside = plan.airside;
-    const Area built{std::min(airside.runway.west, plan.buildingSites.back().west), airside.runway.east, -30,
-                     airside.runway.north};
-    // The opening view holds the forecourt, the yard, the first stand and the runway.
-    const Vec3 start{airside.gates.front().stand.position.x * 0.35f - 2, 0, plan.terminal.pier.south + 9};
-    return {.yaw = 16,
-            .pitch = 48,
-            .bounds = {built.west - 50, built.east + 50, built.south - 65, built.north + 75},
-            .start = {start, 62},
+    const Area& runway = plan.airside.runway;
+    return {.yaw = plan.layout.viewYaw,
+            .pitch = plan.layout.viewPitch,
+            .bounds = {runway.west - 20, runway.east + 20, -95, runway.north + 75},
+            .start = OpeningView(plan),
             .minSize = 14,
             .maxSize = 100};
 }
@@ -73,7 +91,6 @@ CameraPlan Camera(const AirportPlan& plan)
 
 Focus Focus::On(const Area& area)
 {
-    constexpr float kPortraitAspect = 9.0f / 16;
     return {area.center(), (area.size().x + 4) / 2 / kPortraitAspect};
 }
 
@@ -90,7 +107,7 @@ AirportPlan AirportPlan::From(const AirportLayout& layout)
     plan.forecourt = PlanForecourt(layout, plan.terminal);
     plan.airside = PlanAirside(layout, plan.terminal);
     CollectFloors(plan);
-    plan.buildingSites = BuildingSites(plan);
+    std::ranges::transform(layout.projects, plan.buildingSites.begin(), &Landmark::plot);
     plan.camera = Camera(plan);
     plan.Check();
     return plan;

@@ -43,7 +43,7 @@ struct GatePlan
     Area standArea;
     Focus focus;
 
-    // An aircraft's legs, in order. `pushback` is `entry` in reverse; `taxiOut` ends where the take-off begins.
+    // An aircraft's legs, in order. `pushback` ends on the taxiway, and `taxiOut` ends where the take-off begins.
     Route landing, taxiIn, entry, pushback, taxiOut;
     // The service road from the far end of the yard to this stand, and back to that end.
     Route roadIn, roadOut;
@@ -82,7 +82,7 @@ struct FacilityPlan
 struct AirsidePlan
 {
     Area runway, apron, yard;
-    // The centre lines of all taxiways but the lead-ins to the stands.
+    // The centre lines: first of the one that departures take, then of each gate's own exit from the runway.
     std::vector<Route> taxiways;
     Route takeOff;
     // The service road's two lanes, whole.
@@ -242,13 +242,13 @@ struct AirportPlan
     std::vector<Area> passages;
     // Open floor on which a lost bag is easy to see.
     std::vector<Area> lostBagPlaces;
-    // Plots that are building sites at first. One more is finished with each prestige.
+    // The plots of the layout's projects.
     std::array<Area, 4> buildingSites;
 
     // Throws PlanError when the result does not pass `Check`.
     static AirportPlan From(const AirportLayout& layout);
 
-    // Throws PlanError on routes that don't meet, a road through a building or a blocked entrance.
+    // Throws PlanError on routes that don't meet, a road through a building, plots that overlap or a blocked entrance.
     void Check() const;
     // Every point that passengers start from or are sent to.
     std::vector<Place> PassengerPlaces() const;

@@ -11,12 +11,13 @@
 namespace Nimbo::Content {
 namespace {
 
-// Aircraft go round one way: they land heading east, taxi west to their stand, back out, and taxi on west to take off
-// heading east. The distances leave room for the largest aircraft, 23 m each way.
+// Everything flies west. An arrival lands on the runway's east part and leaves it by its own gate's exit; a departure
+// backs out, taxis west past the first stand and takes off from there. So the two never share the runway or a taxiway.
+// The distances leave room for the largest aircraft, 23 m each way.
 constexpr float kPierToStand = 22.6f, kStandToTaxiway = 23.5f, kTaxiwayToRunway = 23;
 constexpr float kTaxiRadius = 9, kTaxiSpacing = 2;
 constexpr float kRunwayWidth = 14;
-constexpr float kApproachLength = 170, kApproachHeight = 30;
+constexpr float kApproachLength = 170, kApproachHeight = 30, kLandingRoll = 44;
 constexpr float kTakeOffRoll = 48, kClimbLength = 240, kClimbHeight = 62;
 constexpr float kFlightSpacing = 10;
 
@@ -40,7 +41,7 @@ public:
         : _layout(layout), _terminal(terminal), _pierZ(terminal.pier.north), _outboundZ(_pierZ + kPierToOutboundLane),
           _returnZ(_outboundZ + kLanePitch), _yardTopZ(_outboundZ + kBayLength), _standZ(_pierZ + kPierToStand),
           _taxiwayZ(_standZ + kStandToTaxiway), _runwayZ(_taxiwayZ + kTaxiwayToRunway),
-          _lineUpX(StandX(layout, 0) - 26), _yardEastX(StandX(layout, 0) - 18)
+          _lineUpX(StandX(layout, 0) - 46), _yardEastX(StandX(layout, 0) - 18)
     {}
 
     AirsidePlan Plan()
@@ -60,14 +61,13 @@ public:
 
         _plan.yard = {_plan.fuelStation.area.west - 2, _yardEastX + 3, _pierZ, _yardTopZ + 11};
         _plan.apron = {_plan.yard.east, _plan.gates.back().standArea.east + 4, _pierZ, _taxiwayZ - 4};
-        _plan.tower = {{_terminal.departures.west - 7, 0, _terminal.pier.south - 8}, Facing::South};
+        _plan.tower = {_layout.tower, Facing::South};
         _plan.towerFocus = Focus::On(Area::Around(_plan.tower.position + Vec3{0, 0, 6}, {30, 30}));
         return std::move(_plan);
     }
 
 private:
-    // Every two gates share a runway exit, just beyond the second of them.
-    float ExitX(int gate) const { return StandX(_layout, std::min(gate | 1, _layout.gates - 1)) + 2 * kTaxiRadius + 3; }
+    float TouchdownX(int gate) const { return StandX(_layout, gate) + kTaxiRadius + kLandingRoll; }
 
     // The centre line of the bay that is `slot` places from the yard's east end.
     float BayX(int slot) const
@@ -76,23 +76,22 @@ private:
         return _yardEastX - 6.2f - static_cast<float>(slot) * kBayPitch - gapBetweenFacilities;
     }
 
-    Route TaxiIn(std::string name, float exitX, float toX) const
+    Route TaxiIn(std::string name, float standX) const
     {
-        return Route::Through(std::move(name),
-                              {{{exitX - kTaxiRadius, 0, _runwayZ}},
-                               {{exitX, 0, _runwayZ}, kTaxiRadius},
-                               {{exitX, 0, _taxiwayZ}, kTaxiRadius},
-                               {{toX, 0, _taxiwayZ}}},
-                              kTaxiSpacing);
+        return Route::Through(
+            std::move(name),
+            {{{standX + kTaxiRadius, 0, _runwayZ}}, {{standX, 0, _runwayZ}, kTaxiRadius}, {{standX, 0, _taxiwayZ}}},
+            kTaxiSpacing);
     }
 
     Route TaxiOut(std::string name, float fromX) const
     {
-        const float entryX = _lineUpX - kTaxiRadius - 4;
+        constexpr float kRadius = 14;
+        const float joinX = _lineUpX + 9;
         return Route::Through(std::move(name),
                               {{{fromX, 0, _taxiwayZ}},
-                               {{entryX, 0, _taxiwayZ}, kTaxiRadius},
-                               {{entryX, 0, _runwayZ}, kTaxiRadius},
+                               {{joinX + kTaxiwayToRunway, 0, _taxiwayZ}, kRadius},
+                               {{joinX, 0, _runwayZ}, kRadius},
                                {{_lineUpX, 0, _runwayZ}}},
                               kTaxiSpacing);
     }
@@ -109,17 +108,16 @@ private:
 
     void PlanRunway()
     {
-        const float lastExitX = ExitX(_layout.gates - 1);
-        _plan.runway = {_lineUpX - 32, std::max(lastExitX + 20, _lineUpX + 130), _runwayZ - kRunwayWidth / 2,
+        const int lastGate = _layout.gates - 1;
+        const float rotateX = _lineUpX - kTakeOffRoll;
+        _plan.runway = {rotateX - 24, TouchdownX(lastGate) + 20, _runwayZ - kRunwayWidth / 2,
                         _runwayZ + kRunwayWidth / 2};
+        _plan.takeOff = Flight("take-off", _lineUpX, rotateX - kClimbLength,
+                               [rotateX](float x) { return kClimbHeight * Lift((rotateX - x) / kClimbLength); });
 
-        const float rotateX = _lineUpX + kTakeOffRoll;
-        _plan.takeOff = Flight("take-off", _lineUpX, rotateX + kClimbLength,
-                               [rotateX](float x) { return kClimbHeight * Lift((x - rotateX) / kClimbLength); });
-
-        _plan.taxiways.push_back(TaxiOut("taxiway", lastExitX - kTaxiRadius));
-        for (int gate = 0; gate < _layout.gates; gate += 2)
-            _plan.taxiways.push_back(TaxiIn("runway exit", ExitX(gate), ExitX(gate) - kTaxiRadius - 2));
+        _plan.taxiways.push_back(TaxiOut("taxiway", StandX(_layout, lastGate) + kTaxiRadius + 8));
+        for (int gate = 0; gate <= lastGate; ++gate)
+            _plan.taxiways.push_back(TaxiIn("runway exit", StandX(_layout, gate)));
     }
 
     void PlanServiceRoad()
@@ -186,19 +184,18 @@ private:
     {
         const auto named = [index](std::string_view leg) { return fmt::format("{} of gate {}", leg, index); };
         const float x = gate.stand.position.x;
-        const float turnInX = x + kTaxiRadius;
-        // Beyond the line-up, so that an arrival passes over whoever waits there.
-        const float touchdownX = _lineUpX + 26;
+        const float turnX = x + kTaxiRadius, touchdownX = TouchdownX(index);
 
-        gate.landing =
-            Flight(named("landing"), touchdownX - kApproachLength, ExitX(index) - kTaxiRadius,
-                   [touchdownX](float at) { return kApproachHeight * Lift((touchdownX - at) / kApproachLength); });
-        gate.taxiIn = TaxiIn(named("taxi-in"), ExitX(index), turnInX);
-        gate.entry = Route::Through(
-            named("lead-in"), {{{turnInX, 0, _taxiwayZ}}, {{x, 0, _taxiwayZ}, kTaxiRadius}, {gate.stand.position}},
-            kTaxiSpacing);
-        gate.pushback = gate.entry.Reversed(named("pushback"));
-        gate.taxiOut = TaxiOut(named("taxi-out"), turnInX);
+        gate.landing = Flight(named("landing"), touchdownX + kApproachLength, turnX, [touchdownX](float at) {
+            return kApproachHeight * Lift((at - touchdownX) / kApproachLength);
+        });
+        gate.taxiIn = TaxiIn(named("taxi-in"), x);
+        gate.entry = Route::Through(named("lead-in"), {{gate.taxiIn.end()}, {gate.stand.position}}, kTaxiSpacing);
+        gate.pushback =
+            Route::Through({}, {{{turnX, 0, _taxiwayZ}}, {{x, 0, _taxiwayZ}, kTaxiRadius}, {gate.stand.position}},
+                           kTaxiSpacing)
+                .Reversed(named("pushback"));
+        gate.taxiOut = TaxiOut(named("taxi-out"), turnX);
     }
 
     // Both vehicles work on the aircraft's west side, ahead of the wing. A cart cannot back up with its trailers, so

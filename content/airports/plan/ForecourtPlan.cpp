@@ -67,7 +67,7 @@ void PlanShuttle(ForecourtPlan& plan, const Area& arrivals)
     plan.exitPavement = {arrivals.west, arrivals.east, arrivals.south - 5, arrivals.south};
     plan.exitPoint = {arrivals.center().x + 2, 0, plan.exitPavement.south + 0.7f};
 
-    const Area lap{arrivals.west + 5.5f, arrivals.west + 34, plan.exitPavement.south - 20, plan.exitPavement.south - 2};
+    const Area lap{arrivals.west + 5.5f, arrivals.east + 16, plan.exitPavement.south - 20, plan.exitPavement.south - 2};
     const Vec3 stop{plan.exitPoint.x + 1.5f, 0, lap.north};
     constexpr float kRadius = 4.5f;
     plan.shuttleLap = Route::Through("shuttle lap",

@@ -3,6 +3,7 @@
 
 #include "platform/base/Math.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct Area
     Vec3 center(float height = 0) const { return {(west + east) / 2, height, (south + north) / 2}; }
     Vec2 size() const { return {east - west, north - south}; }
     Area Grown(float margin) const { return {west - margin, east + margin, south - margin, north + margin}; }
+    std::array<Vec3, 4> corners() const
+    {
+        return {{{west, 0, south}, {west, 0, north}, {east, 0, north}, {east, 0, south}}};
+    }
     bool Contains(Vec3 point) const;
     bool Overlaps(const Area& other) const;
 };

@@ -66,6 +66,22 @@ void CheckClearOfBuildings(const AirportPlan& plan, const Route& route)
     }
 }
 
+void CheckPlots(const AirportPlan& plan)
+{
+    std::vector<Landmark> landmarks = plan.layout.landmarks;
+    landmarks.insert(landmarks.end(), plan.layout.projects.begin(), plan.layout.projects.end());
+    std::vector<Area> taken{plan.airside.apron, plan.airside.yard, plan.airside.runway, plan.forecourt.carPark,
+                            Area::Under(plan.airside.tower, {7, 7})};
+    taken.insert(taken.end(), plan.walkableFloors.begin(), plan.walkableFloors.end());
+    for (const auto& [kind, plot] : landmarks)
+    {
+        if (std::ranges::any_of(taken, [&plot](const Area& area) { return area.Overlaps(plot); }))
+            plan.Reject(fmt::format("the {} at ({}, {}) stands on ground that is taken", kind, plot.center().x,
+                                    plot.center().z));
+        taken.push_back(plot);
+    }
+}
+
 } // namespace
 
 std::vector<Place> AirportPlan::PassengerPlaces() const
@@ -108,6 +124,7 @@ void AirportPlan::Check() const
         if (std::ranges::any_of(obstacles, [&entrance](const Area& obstacle) { return obstacle.Overlaps(entrance); }))
             Reject(fmt::format("something stands in the entrance of {}", name));
     }
+    CheckPlots(*this);
 }
 
 void AirportPlan::Reject(std::string_view problem) const

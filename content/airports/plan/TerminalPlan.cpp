@@ -6,7 +6,6 @@
 namespace Nimbo::Content {
 namespace {
 
-constexpr float kDeskPitch = 4.5f;
 constexpr float kShopPitch = 11;
 constexpr float kQueuePitch = 0.95f;
 constexpr int kShopQueuePlaces = 3;
@@ -14,7 +13,7 @@ constexpr int kShopQueuePlaces = 3;
 constexpr int kBoardingQueueExtension = 10;
 constexpr float kWallThickness = 0.4f;
 constexpr float kSlidingDoorWidth = 3.4f;
-constexpr float kArrivalsWidth = 18, kArrivalsDepth = 22;
+constexpr float kArrivalsDepth = 22, kCarouselPitch = 8.4f;
 
 // A gap in a wall that runs from west to east.
 struct Opening
@@ -26,10 +25,11 @@ class TerminalPlanner
 {
 public:
     explicit TerminalPlanner(const AirportLayout& layout)
-        : _layout(layout), _halfWidth(std::max({static_cast<float>(layout.securityLanes) * kDeskPitch + 5,
+        : _layout(layout), _halfWidth(std::max({static_cast<float>(layout.securityLanes) * layout.deskPitch + 5,
                                                 static_cast<float>(layout.shops) * kShopPitch + 3, 26.0f}) /
                                       2),
-          _queueLength(static_cast<float>(layout.queuePlaces - 1) * kQueuePitch)
+          _queueLength(static_cast<float>(layout.queuePlaces - 1) * kQueuePitch),
+          _arrivalsWidth(18 + static_cast<float>(layout.carousels - 1) * kCarouselPitch)
     {}
 
     TerminalPlan Plan()
@@ -68,7 +68,7 @@ private:
         _plan.checkIn = Hall(0, deskZ + 2, 3);
         for (int i = 0; i < _layout.checkInDesks; ++i)
         {
-            DeskPlan desk = Desk({CentreOutX(i, _layout.checkInDesks, kDeskPitch), 0, deskZ}, {3, 2.4f},
+            DeskPlan desk = Desk({CentreOutX(i, _layout.checkInDesks, _layout.deskPitch), 0, deskZ}, {3, 2.4f},
                                  kCheckInPassenger, _layout.queuePlaces, kCheckInStaff);
             desk.belt = {"check-in belt", {desk.pose.ToWorld(kCheckInBeltStart), desk.pose.ToWorld(kCheckInBeltEnd)}};
             _plan.deskObstacles.push_back(desk.footprint);
@@ -87,7 +87,7 @@ private:
         std::vector<Opening> lanes;
         for (int i = 0; i < _layout.securityLanes; ++i)
         {
-            DeskPlan lane = Desk({CentreOutX(i, _layout.securityLanes, kDeskPitch), 0, laneZ}, {3.2f, 4}, head,
+            DeskPlan lane = Desk({CentreOutX(i, _layout.securityLanes, _layout.deskPitch), 0, laneZ}, {3.2f, 4}, head,
                                  _layout.queuePlaces, kSecurityStaff);
             lane.belt = {"scanner belt", {lane.pose.ToWorld(kSecurityBeltStart), lane.pose.ToWorld(kSecurityBeltEnd)}};
             const float archX = lane.pose.ToWorld(kSecurityArch).x;
@@ -123,15 +123,15 @@ private:
     void PlanPier()
     {
         const float south = _plan.departures.north;
-        const float north = south + 9 + std::max(_queueLength, 4.75f);
+        const float north = south + _layout.loungeDepth + 4 + std::max(_queueLength, 4.75f);
         const float firstDoor = StandX(_layout, 0) + kBoardingDoorOffset;
         const float lastDoor = StandX(_layout, _layout.gates - 1) + kBoardingDoorOffset;
-        _plan.pier = {std::min(-_halfWidth, firstDoor - 14), std::max(_halfWidth + kArrivalsWidth, lastDoor + 7), south,
+        _plan.pier = {std::min(-_halfWidth, firstDoor - 14), std::max(_halfWidth + _arrivalsWidth, lastDoor + 7), south,
                       north};
 
         // Passengers wait on the way from the departure hall to the gates.
         const float loungeX = (firstDoor + lastDoor) * 0.14f;
-        const Area lounge{loungeX - 13, loungeX + 13, south + 2, south + 4.8f};
+        const Area lounge{loungeX - 13, loungeX + 13, south + 2, south + _layout.loungeDepth - 0.2f};
         _plan.boarding = {.floor = _plan.pier, .entrance = lounge};
         _plan.boarding.focus = Focus::On(Area::Around({(loungeX + firstDoor) / 2, 0, _plan.pier.center().z}, {40, 14}));
 
@@ -152,12 +152,14 @@ private:
 
     void PlanArrivals()
     {
-        const Area hall{_halfWidth, _halfWidth + kArrivalsWidth, _plan.pier.south - kArrivalsDepth, _plan.pier.south};
+        const Area hall{_halfWidth, _halfWidth + _arrivalsWidth, _plan.pier.south - kArrivalsDepth, _plan.pier.south};
         _plan.arrivals = hall;
 
         const Area claim{hall.west, hall.east, hall.south + 5, hall.north};
-        const Vec3 carousel = claim.center() + Vec3{3.2f, 0, 0};
-        Place(Furnishing::Kind::Carousel, {carousel, Facing::North}, {3.6f, Furnishing::kCarouselLength});
+        const Vec3 carousel{hall.east - 5.8f, 0, claim.center().z};
+        for (int i = 0; i < _layout.carousels; ++i)
+            Place(Furnishing::Kind::Carousel, {carousel - Vec3{static_cast<float>(i) * kCarouselPitch, 0, 0}},
+                  {3.6f, Furnishing::kCarouselLength});
         _plan.baggageClaim = {.floor = claim,
                               .entrance = {carousel.x - 4.4f, carousel.x - 2.6f, carousel.z - 4, carousel.z + 4},
                               .focus = Focus::On(hall)};
@@ -274,7 +276,7 @@ private:
 
     const AirportLayout& _layout;
     const float _halfWidth;
-    const float _queueLength;
+    const float _queueLength, _arrivalsWidth;
     TerminalPlan _plan;
 };
 

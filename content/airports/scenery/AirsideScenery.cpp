@@ -29,11 +29,11 @@ void DrawRunway(Diorama& diorama, const Area& runway, const SitePalette& palette
 
     const MeshPtr white = EdgeLight(Palette::Cream), green = EdgeLight(Palette::Lime);
     diorama.PutRow(white, {runway.west + 2, 0, runway.north + 0.6f}, {runway.east - 2, 0, runway.north + 0.6f}, 9);
-    diorama.PutRow(green, {runway.west - 0.6f, 0, runway.south}, {runway.west - 0.6f, 0, runway.north}, 2.4f);
-    diorama.PutRow(EdgeLight(Palette::Red), {runway.east + 0.6f, 0, runway.south},
-                   {runway.east + 0.6f, 0, runway.north}, 2.4f);
+    diorama.PutRow(green, {runway.east + 0.6f, 0, runway.south}, {runway.east + 0.6f, 0, runway.north}, 2.4f);
+    diorama.PutRow(EdgeLight(Palette::Red), {runway.west - 0.6f, 0, runway.south},
+                   {runway.west - 0.6f, 0, runway.north}, 2.4f);
     for (float out = 6; out < 32; out += 6)
-        diorama.PutRow(white, {runway.west - out, 0, z - 1.6f}, {runway.west - out, 0, z + 1.6f}, 1.6f);
+        diorama.PutRow(white, {runway.east + out, 0, z - 1.6f}, {runway.east + out, 0, z + 1.6f}, 1.6f);
 }
 
 void DrawTaxiways(Diorama& diorama, const AirsidePlan& airside, const SitePalette& palette)
@@ -46,7 +46,7 @@ void DrawTaxiways(Diorama& diorama, const AirsidePlan& airside, const SitePalett
     const float edgeZ = airside.taxiways.front().start().z + kTaxiwayWidth / 2 + 1;
     const MeshPtr light = EdgeLight(Palette::Blue);
     for (const GatePlan& gate : airside.gates)
-        diorama.PutRow(light, {gate.stand.position.x + 1, 0, edgeZ}, {gate.stand.position.x + 7, 0, edgeZ}, 6);
+        diorama.PutRow(light, {gate.stand.position.x + 7, 0, edgeZ}, {gate.stand.position.x + 19, 0, edgeZ}, 6);
 }
 
 void DrawStand(Diorama& diorama, const GatePlan& gate, int number, const SitePalette& palette)
@@ -55,10 +55,9 @@ void DrawStand(Diorama& diorama, const GatePlan& gate, int number, const SitePal
     diorama.Fill(box, Layer::Slab, Palette::Shade(palette.apron, 1.22f), 1.5f);
     diorama.Outline(box.Grown(-0.4f), 0.26f, palette.accent);
 
-    std::vector<Vec3> leadIn = gate.entry.points;
     const Vec3 stopBar = gate.stand.ToWorld({0, 0, 9});
-    leadIn.push_back(stopBar);
-    diorama.Stroke(leadIn, Layer::Marking, 0.3f, Palette::Yellow);
+    diorama.Stroke(gate.pushback.points, Layer::Marking, 0.3f, Palette::Yellow);
+    diorama.Stroke({gate.entry.start(), stopBar}, Layer::Marking, 0.3f, Palette::Yellow);
     diorama.Fill(Area::Around(stopBar, {3, 0.35f}), Layer::Marking, Palette::Yellow);
 
     const Vec3 plate = gate.stand.ToWorld({0, 0, 11.3f});

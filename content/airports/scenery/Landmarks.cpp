@@ -65,18 +65,29 @@ void DrawHangar(Diorama& diorama, const Area& plot, const AirportLayout& layout)
     diorama.Put(ParkedAircraft(FindAircraftDesign("swift")), {{x, 0, plot.south + 7.5f}, Facing::South + 15});
 }
 
+using Drawer = void (*)(Diorama&, const Area&, const AirportLayout&);
+
+Drawer DrawerOf(const AirportPlan& plan, const std::string& kind)
+{
+    static const std::map<std::string, Drawer> drawers{
+        {"Garden", DrawGarden}, {"Hotel", DrawHotel}, {"CargoDepot", DrawCargoDepot}, {"Hangar", DrawHangar}};
+    const auto found = drawers.find(kind);
+    if (found == drawers.end())
+        plan.Reject("there is no landmark called " + kind);
+    return found->second;
+}
+
 } // namespace
 
 std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan& plan)
 {
-    const std::array drawers{&DrawGarden, &DrawHotel, &DrawCargoDepot, &DrawHangar};
     std::vector<SceneObject*> sites;
-    for (unsigned index = 0; index < drawers.size(); ++index)
+    for (unsigned index = 0; index < plan.buildingSites.size(); ++index)
     {
         const Area& plot = plan.buildingSites.at(index);
         SceneObject& finished = parent.AddChild("Landmark");
         Diorama diorama(finished);
-        drawers.at(index)(diorama, plot, plan.layout);
+        DrawerOf(plan, plan.layout.projects.at(index).kind)(diorama, plot, plan.layout);
         diorama.Finish();
 
         SceneObject& site = AddPart(parent, "Building site", BuildingSite(plot.size(), index), plot.center());

@@ -2,6 +2,7 @@
 
 #include "content/airports/scenery/Diorama.h"
 #include "content/models/Landscape.h"
+#include "platform/render/Sun.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Nimbo::Content {
@@ -27,6 +28,7 @@ std::vector<SceneObject*> Scenery::UnfinishedAt(int prestige) const
 Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
 {
     SceneObject& root = parent.AddChild("Scenery");
+    root.Add<Sun>(plan.layout.light);
     Diorama diorama(root);
     AddPassingTraffic(root, plan, DrawLandscape(diorama, plan));
     DrawAirside(diorama, plan);
