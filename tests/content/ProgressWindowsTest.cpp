@@ -215,6 +215,19 @@ TEST_F(ProgressWindowsTest, GoToLeavesTheQuestsForTheSubject)
     Tap("QuestRow/Quest.GoTo");
     EXPECT_EQ(visits, 1);
     EXPECT_EQ(OpenWindow(), "");
+
+    for (const auto& [subject, window] :
+         {std::pair(QuestSubject::Technology, "ResearchWindow"), std::pair(QuestSubject::Prestige, "AirportsWindow")})
+    {
+        while (quests().GetQuest(0)->subject() != subject)
+            quests().RemoveQuest(*quests().GetQuest(0), quests());
+        GetParts<Interface>().connectors.quests.OpenPanel();
+        RunFor(0.5s);
+        Tap("QuestRow/Quest.GoTo");
+        ASSERT_EQ(OpenWindow(), window);
+        EXPECT_EQ(Find(window).FindChild("Hand") != nullptr, subject == QuestSubject::Prestige);
+        Tap(std::string(window) + "/close");
+    }
 }
 
 TEST_F(ProgressWindowsTest, TheStarsLeadToOnePrestige)

@@ -63,7 +63,8 @@ void BuildBoosterWindow(SceneObject& root)
 
     const Anchoring place = Anchoring::At(Anchor::kBottom, {0, 8}, {460, kButtonHeight + 8});
     Button& maxed = AddTextButton(frame.body, "Booster.MaxLevel", place, kGold, Sprite("trophy")).button;
-    auto& upgrade = AddPriceButton(frame.body, "UpgradeBooster", place, {.captionTerm = "Booster.Upgrade"});
+    auto& upgrade =
+        AddPriceButton(frame.body, "UpgradeBooster", place, {.captionTerm = "Booster.Upgrade", .tone = kBlue});
     auto& window = root.Add<UI::BoosterWindow>(
         UI::BoosterWindow::Parts{
             .boosterIcon = AddIconTile(about, {}, Anchoring::At(Anchor::kLeft, {24, 0}, {220, 220}), kOrange),

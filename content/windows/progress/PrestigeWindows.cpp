@@ -45,7 +45,7 @@ void BuildAirportRow(SceneObject& root)
         .name = AddLabel(root, "", Anchoring::Top(68, {28, 14, 28, 0}), Left(Sized(kOutlined, 50))),
         .starBar = starBar,
         .stars = AddStars(starBar, Anchoring::Fill(Insets::Axes(20, 8))),
-        .upgradeButton = AddTextButton(selectables, "Airport.NextStar", place, kGold).button,
+        .upgradeButton = AddTextButton(selectables, "Airport.NextStar", place, kOrange).button,
         .maxPrestigeButton = AddTextButton(selectables, "Airport.AllStars", place, kBlue, Sprite("trophy")).button,
         .buyButton = AddPriceButton(AddGuardedView(root, "Offer", Anchoring::Fill()), "BuyAirport", place,
                                     {.captionTerm = "Airport.Move"}),

@@ -109,6 +109,14 @@ ProgressWindows AddProgressWindows(const Interface& interface, const Progression
     WireResearchButton(hud.menu(Hud::Menu::Research), windows.research, progression.technologies);
     hud.menu(Hud::Menu::Boosters).button.onClick.Bind(windows.boosterList, &UI::PanelOpener::OpenPanel);
     AddPrestigeStars(hud.statusLeft, windows.airports);
+
+    QuestController::Events& quests = progression.quests.events();
+    quests.onGoToTechnology.Bind(windows.research, &UI::PanelOpener::OpenPanel);
+    quests.onGoToPrestige.Bind(windows.airports, &UI::PanelOpener::OpenPanel);
+    // The list waits for the quests window to go, and can point at nothing before that.
+    quests.onGoToPrestige.Bind(windows.airports, [&airports = windows.airports] {
+        airports.RunNextFrame({airports, &UI::PanelOpener::ActivateHints});
+    });
     return windows;
 }
 

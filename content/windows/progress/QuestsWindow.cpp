@@ -74,19 +74,26 @@ void BuildQuestRow(SceneObject& root)
     SceneObject& card = AddCard(root, "Card", Anchoring::Fill());
     Image& icon = AddIconTile(card, {}, Anchoring::At(Anchor::kTopLeft, {22, -22}, {136, 136}));
     Label& description = AddLabel(card, "", Anchoring::Top(136, {180, 22, 272, 0}), Left(Sized(kHeading, 40)));
-    UI::SliderProgressBar& progress = AddProgressBar(card, Anchoring::Bottom(46, {22, 0, 272, 24}), kGreen);
+    Slider& track = AddTrack(card, "Progress", Anchoring::Bottom(50, {22, 0, 272, 22}), kGreen);
+    Label& count = AddLabel(track.object(), "", Anchoring::Fill(Insets::Axes(12, 0)), Sized(kFigure, 32));
+    auto& progress = track.object().Add<UI::SliderProgressBar>(track, &count);
 
     SceneObject& prize = AddElement(card, "Reward", Anchoring::At(Anchor::kTopRight, {-22, -14}, {226, 104}));
     AddLocalizedLabel(prize, "Quest.Reward", Anchoring::Top(38), Sized(kCaption, 28));
     Label& reward = AddFigure(prize, Sprite("research_point"), Anchoring::Bottom(64), Sized(kFigure, 48));
 
     const Anchoring place = Anchoring::At(Anchor::kBottomRight, {-22, 30}, {226, 92});
+    LocalizedText& underWay =
+        AddLocalizedLabel(card, "Quest.UnderWay", Anchoring::At(Anchor::kBottomRight, {-22, 22}, {226, 50}), kCaption);
     const TextButton claim = AddTextButton(card, "Quest.Claim", place);
     const TextButton goTo = AddTextButton(card, "Quest.GoTo", place, kBlue);
     auto& row = root.Add<UI::QuestListItem>(UI::QuestListItem::Parts{AddRowClips(card), claim.button, claim.transition,
                                                                      goTo.button, description, reward, progress});
     row.onRewardCollected.Bind(Sounds().reward, &UI::SoundDefinition::Play);
-    row.onDisplayed.Bind(row, [&icon](const Quest& quest) { icon.SetSprite(Sprite(IconOf(quest.subject()))); });
+    row.onDisplayed.Bind(row, [&icon, &underWay](const Quest& quest) {
+        underWay.object().SetActive(!quest.isComplete() && !QuestController::IsGoToSupported(quest));
+        icon.SetSprite(Sprite(IconOf(quest.subject())));
+    });
 }
 
 } // namespace

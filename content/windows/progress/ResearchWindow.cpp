@@ -113,16 +113,17 @@ void BuildResearchWindow(SceneObject& root)
 
     SceneObject& start = AddGuardedView(details, "Start", strip);
     Label& hint = AddLabel(start, "", Anchoring::Bottom(80, {0, 0, 340, 4}), Left(Sized(kCaption, 29)));
-    auto& research = AddPriceButton(start, "StartResearch", buttonPlace, {"Technology.Start", true, kPurple});
+    auto& research = AddPriceButton(start, "StartResearch", buttonPlace, {.captionTerm = "Technology.Start"});
 
     SceneObject& running = AddGuardedView(details, "Running", strip);
     Slider& progress = AddTrack(running, "Progress", Anchoring::Bottom(40, {0, 0, 350, 26}), kPurple);
-    auto& finish = AddPriceButton(running, "FinishResearch", buttonPlace, {.captionTerm = "Technology.FinishNow"});
+    auto& finish =
+        AddPriceButton(running, "FinishResearch", buttonPlace, {.captionTerm = "Technology.FinishNow", .tone = kBlue});
 
     SceneObject& complete = AddGuardedView(details, "Complete", strip);
     AddLocalizedLabel(complete, "Technology.Complete", Anchoring::Fill({0, 0, 350, 0}),
                       Left(Tinted(kHeading, kGreen.dark)));
-    const TextButton claim = AddTextButton(complete, "Technology.Claim", buttonPlace, kGold);
+    const TextButton claim = AddTextButton(complete, "Technology.Claim", buttonPlace);
 
     auto& panel = root.Add<UI::TechnologyPanel>(
         UI::TechnologyPanel::Parts{
