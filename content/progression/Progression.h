@@ -14,7 +14,6 @@ namespace Nimbo::Content {
 
 struct AirportCore;
 struct AirportParts;
-struct Interface;
 
 struct ProgressionParts
 {
@@ -27,9 +26,6 @@ struct ProgressionParts
 
 // The prestige is tuned by the airport's prestige.json.
 ProgressionParts BuildProgression(const AirportCore& core, const AirportParts& airport);
-
-// Takes every tap while an absence or a time travel is simulated: whatever a tap earned then would be scaled up too.
-void AddFastForwardVeil(const AirportCore& core, const Interface& interface);
 
 // Reports the airport's work, and all that is bought for it, to the quests.
 void WireQuestIntake(QuestController& quests, const AirportCore& core, const AirportParts& airport);

@@ -1,6 +1,7 @@
 #include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
 #include "content/interface/world/World.h"
+#include "content/interface/Welcome.h"
 #include "content/monetisation/Monetisation.h"
 #include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
@@ -29,11 +30,11 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     // The interface.
     const Interface& interface = KeepParts(core.root, BuildInterface(core, airport.plan.camera));
     WireWorld(core, airport, interface);
-    AddFastForwardVeil(core, interface);
     AddSectionCarousel(airport, interface, progression.quests);
     AddAircraftWindow(airport, interface);
     AddShopAndOffers(core, monetisation, interface);
     KeepParts(core.root, AddProgressWindows(interface, progression));
+    AddWelcome(core, progression, interface);
 }
 
 } // namespace Nimbo::Content

@@ -6,6 +6,7 @@
 #include "content/windows/kit/Theme.h"
 #include "game/config/AirportSet.h"
 #include "game/core/AirportLoader.h"
+#include "game/core/Language.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Files.h"
@@ -40,6 +41,7 @@ void RegisterScenes(SceneManager& scenes, GameAssets& assets)
 GameAssets& InstallGame(Runtime& runtime, const Installation& installation)
 {
     ProvideServices(runtime, installation);
+    RestoreLanguage();
     Theme::DefineTextStyles();
     GameAssets& assets = runtime.Provide<GameAssets>(std::make_shared<GameAssets>(LoadGameAssets()));
     RegisterScenes(runtime.scenes(), assets);

@@ -4,6 +4,7 @@
 #include "platform/host/Graphics.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/QuitRequest.h"
 
 #include <SDL.h>
 
@@ -49,7 +50,7 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& condition, TimeSpan lim
 void HeadlessHost::Run(const std::function<bool()>& done)
 {
     const SdlSubsystem signals(SDL_INIT_EVENTS);
-    while (!SDL_QuitRequested() && !(done && done()))
+    while (!SDL_QuitRequested() && !Runtime::Service<QuitRequest>().made && !(done && done()))
         Step();
     _runtime.NotifyQuit();
 }

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -34,6 +35,15 @@ glm::ivec2 FitToDisplay(glm::ivec2 size)
         return size;
     const glm::vec2 room = glm::vec2(usable.w, usable.h - kTitleBar) / glm::vec2(size);
     return glm::round(glm::vec2(size) * std::min({room.x, room.y, 1.0f}));
+}
+
+// A window without its icon is still a window, so a failure is not reported.
+void SetIcon(SDL_Window& window)
+{
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(AssetPath("icons/logo.svg").c_str()),
+                                                                    SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(&window, icon.get());
 }
 
 std::optional<MouseButton> ButtonOf(Uint8 button)
@@ -92,6 +102,7 @@ Window::Window(const std::string& title, glm::ivec2 size)
     if (!_context)
         throw FatalError(fmt::format("Cannot open a window with OpenGL ES 3.0 ({}).", SDL_GetError()));
 
+    SetIcon(*_window);
     SDL_SetWindowMinimumSize(_window.get(), 180, 180);
     SDL_StopTextInput();
     // Adaptive where the driver has it: a late frame then tears rather than halving the frame rate.

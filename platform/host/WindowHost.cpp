@@ -3,6 +3,7 @@
 #include "platform/host/Graphics.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/QuitRequest.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,7 @@ void WindowHost::Run(const std::function<bool()>& done)
     const Window& window = _graphics->window();
     auto previous = SteadyClock::now();
     auto due = previous;
-    while (!window.closeRequested() && !(done && done()))
+    while (!window.closeRequested() && !Runtime::Service<QuitRequest>().made && !(done && done()))
     {
         // A late frame is not made up for by hurrying the next ones, since the game's rates are rounded per frame.
         const auto period = SteadyClock::duration(1s) / std::max(_runtime.targetFrameRate(), 1);

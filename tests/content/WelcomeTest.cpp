@@ -1,0 +1,237 @@
+#include "content/progression/Progression.h"
+#include "game/config/GlobalConfig.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Utils.h"
+#include "game/progression/GameSimulator.h"
+#include "game/progression/Prestige.h"
+#include "platform/audio/Audio.h"
+#include "platform/services/Localization.h"
+#include "platform/widgets/Widgets.h"
+#include "tests/content/monetisation/MonetisationTest.h"
+#include "ui/framework/MainCanvas.h"
+
+namespace Nimbo::Content {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class WelcomeTest : public MonetisationTest
+{
+protected:
+    static GameSettings& settings() { return assets().settings; }
+    static bool IsUp(std::string_view name) { return Runtime::current().scenes().FindObjectNamed(name) != nullptr; }
+
+    void LaunchIn(std::string region)
+    {
+        installation.device.region = std::move(region);
+        Launch();
+        RunFor(1s);
+    }
+
+    void SitThroughTheIntro()
+    {
+        ASSERT_TRUE(IsUp("Intro"));
+        ASSERT_TRUE(RunUntil([] { return !IsUp("Intro"); }, 7s));
+        EXPECT_FALSE(isLoading());
+        EXPECT_TRUE(isPlaying());
+    }
+
+    // Answers the coins on offer.
+    double ComeBackAfter(TimeSpan away)
+    {
+        host().Minimise(away);
+        Step(2);
+        EXPECT_TRUE(RunUntil([] { return IsUp("WelcomeBackWindow") && !IsUp("SimulationCover"); }, 30s));
+        RunFor(1s);
+        return core().simulator.GetSimulationResult()->coins().value();
+    }
+};
+
+TEST_F(WelcomeTest, ANewPlayerAcceptsEverythingAndFliesDownToTheAirportOnlyOnce)
+{
+    LaunchIn("US");
+    EXPECT_FALSE(IsShown("LegalAgreementWindow/Legal.Options"));
+    EXPECT_THAT(TextOf("LegalAgreementWindow/Agreement"), Not(HasSubstr("<link"))) << "no address is configured";
+
+    Tap("LegalAgreementWindow/Legal.Accept", 2);
+    EXPECT_TRUE(settings().analytics() && settings().personalizedAds());
+    SitThroughTheIntro();
+
+    Quit();
+    LaunchIn("US");
+    EXPECT_FALSE(IsUp("LegalAgreementWindow") || IsUp("Intro"));
+    FinishLoading();
+}
+
+TEST_F(WelcomeTest, ThePrivacyOptionsLeadBackToTheAgreementUntilAcceptedAndKeepWhatWasRefused)
+{
+    LaunchIn("FR");
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        Tap("LegalAgreementWindow/Legal.Options");
+        Tap("PrivacySettingsWindow/Privacy.Accept");
+        ASSERT_FALSE(settings().legalAgreement()) << "the terms are not ticked";
+        Tap("PrivacySettingsWindow/close");
+        ASSERT_TRUE(IsUp("LegalAgreementWindow"));
+    }
+    Tap("LegalAgreementWindow/Legal.Options");
+    Tap("PrivacySettingsWindow/Analytics");
+    Tap("PrivacySettingsWindow/Terms");
+    Tap("PrivacySettingsWindow/Privacy.Accept");
+    EXPECT_FALSE(IsUp("LegalAgreementWindow"));
+    SitThroughTheIntro();
+    EXPECT_TRUE(settings().analytics());
+    EXPECT_FALSE(settings().personalizedAds());
+}
+
+TEST_F(WelcomeTest, RefusingTheAgreementEndsTheProgram)
+{
+    LaunchIn("US");
+    Tap("LegalAgreementWindow/Legal.Quit");
+    int frames = 0;
+    host().Run([&] { return ++frames > 5; });
+    EXPECT_EQ(frames, 0);
+    EXPECT_FALSE(settings().legalAgreement());
+}
+
+TEST_F(WelcomeTest, SettingsTakeEffectAtOnceAndAreKept)
+{
+    installation.device = {.language = "pl", .region = "PL"};
+    Start();
+    Tap("Interface/HudCanvas/settings");
+    EXPECT_THAT(TextOf("SettingsWindow"), HasSubstr("Ustawienia"));
+    Tap("SettingsWindow/en_GB");
+    EXPECT_THAT(TextOf("SettingsWindow"), HasSubstr("Settings"));
+    EXPECT_FALSE(Find("SettingsWindow/en_GB").Get<Button>()->interactable());
+    EXPECT_TRUE(Find("SettingsWindow/pl").Get<Button>()->interactable());
+    EXPECT_FALSE(IsUp("Settings.Contact") || IsUp("Settings.Terms")) << "no address is configured";
+
+    for (const std::string name : {"Sounds", "Music", "Notifications", "Legal.Options"})
+        Tap("SettingsWindow/" + name);
+    EXPECT_EQ(Runtime::Service<Audio>().listenerVolume(), 0);
+    Tap("PrivacySettingsWindow/PersonalizedAds");
+    Tap("PrivacySettingsWindow/Privacy.Accept");
+    Tap("SettingsWindow/Button.RestorePurchases");
+    RunFor(2s);
+    EXPECT_THAT(TextOf("SettingsWindow"), HasSubstr("restored"));
+    Tap("SettingsWindow/close");
+    EXPECT_EQ(UI::MainCanvas::currentPanel(), nullptr);
+
+    Restart();
+    EXPECT_EQ(Runtime::Service<Localization>().languageCode(), "en-GB");
+    EXPECT_FALSE(settings().sounds() || settings().music());
+    EXPECT_TRUE(settings().notifications() && settings().personalizedAds());
+}
+
+TEST_F(WelcomeTest, ConfiguredLinksAreOfferedAndOpen)
+{
+    Start();
+    Links& links = Runtime::Service<Links>();
+    links.supportEmail = "help@nimbo.example";
+    links.termsOfService = "https://nimbo.example/terms";
+    Tap("Interface/HudCanvas/settings");
+    Tap("SettingsWindow/Settings.Terms");
+    EXPECT_EQ(Runtime::Service<UrlOpener>().lastOpened(), links.termsOfService);
+    Tap("SettingsWindow/Settings.Contact");
+    EXPECT_THAT(Runtime::Service<UrlOpener>().lastOpened(), HasSubstr("mailto:help@nimbo.example"));
+    EXPECT_FALSE(IsUp("Settings.PrivacyPolicy"));
+}
+
+TEST_F(WelcomeTest, TheOfflineIncomeIsPaidOnceTwiceOrThriceHoweverOftenTheButtonIsTapped)
+{
+    Start();
+    HireEveryone();
+    settings().SetNotifications(true);
+    assets().bank.AddSuperCash(100);
+    const auto expectPaid = [this](int times, const std::function<void()>& choose) {
+        const double income = ComeBackAfter(2h);
+        const double before = coins();
+        choose();
+        RunFor(4s);
+        // The airport goes on earning meanwhile.
+        EXPECT_NEAR((coins() - before) / income, times, 0.05);
+        EXPECT_TRUE(isPlaying());
+        EXPECT_EQ(UI::MainCanvas::currentPanel(), nullptr);
+    };
+
+    expectPaid(1, [this] { Tap("WelcomeBackWindow/WelcomeBack.Collect", 2); });
+    expectPaid(2, [this] { WatchAd("WelcomeBackWindow"); });
+    expectPaid(3, [this] {
+        const double before = superCash() + core().simulator.GetSimulationResult()->superCash().value();
+        Tap("WelcomeBackWindow/Triple", 2);
+        assets().bank.SettlePromises();
+        EXPECT_EQ(superCash(), before - assets().global.tripleOfflineIncomePrice().value());
+    });
+}
+
+TEST_F(WelcomeTest, QuittingWithTheWindowOpenKeepsTheIncomeAndDoesNotEarnItAgain)
+{
+    Start();
+    HireEveryone();
+    Restart(2h);
+    ASSERT_TRUE(IsUp("WelcomeBackWindow"));
+    const double income = core().simulator.GetSimulationResult()->coins().value();
+    const double before = coins();
+
+    Restart();
+    EXPECT_FALSE(IsUp("WelcomeBackWindow"));
+    EXPECT_NEAR((coins() - before) / income, 1, 0.05);
+}
+
+TEST_F(WelcomeTest, ASecondAbsenceAfterAnAdWasCutShortLosesNeitherIncome)
+{
+    Start();
+    HireEveryone();
+    const double first = ComeBackAfter(2h);
+    const double before = coins();
+    Tap("WelcomeBackWindow/WatchAd");
+    adService().Close();
+    RunFor(1s);
+
+    const double second = ComeBackAfter(1h);
+    Tap("WelcomeBackWindow/WelcomeBack.Collect");
+    assets().bank.SettlePromises();
+    EXPECT_NEAR((coins() - before) / (first + second), 1, 0.05);
+    EXPECT_TRUE(isPlaying());
+}
+
+TEST_F(WelcomeTest, NotificationsAreAskedForAfterTheFirstReturnAndNeverAgain)
+{
+    Start();
+    HireEveryone();
+    for (const bool first : {true, false})
+    {
+        ComeBackAfter(1min);
+        Tap("WelcomeBackWindow/WelcomeBack.Collect");
+        ASSERT_EQ(RunUntil([] { return IsUp("AskForNotificationsWindow"); }, 5s), first);
+        if (!first)
+            break;
+        RunFor(1s);
+        Tap("AskForNotificationsWindow/Request.Yes");
+        EXPECT_TRUE(settings().notifications());
+        settings().SetNotifications(false);
+    }
+}
+
+TEST_F(WelcomeTest, ARatingIsAskedForAfterTheFirstPrestigeAndNeverAgain)
+{
+    const auto asked = [this] { return RunUntil([] { return IsUp("RateGameWindow"); }, 25s); };
+    installation.device.system = OperatingSystem::Android;
+    Start();
+    Runtime::Service<Links>().rateOnAndroid = "https://store.example/nimbo";
+    EXPECT_FALSE(asked());
+
+    GetParts<ProgressionParts>().prestige.Upgrade();
+    FinishLoading();
+    ASSERT_TRUE(asked());
+    RunFor(1s);
+    Tap("RateGameWindow/Request.Yes");
+    EXPECT_EQ(Runtime::Service<UrlOpener>().lastOpened(), "https://store.example/nimbo");
+
+    Restart();
+    EXPECT_FALSE(asked());
+}
+
+} // namespace
+} // namespace Nimbo::Content
