@@ -99,7 +99,7 @@ TEST_F(WelcomeTest, SettingsTakeEffectAtOnceAndAreKept)
 {
     installation.device = {.language = "pl", .region = "PL"};
     Start();
-    Tap("Interface/HudCanvas/settings");
+    Tap("settings");
     EXPECT_THAT(TextOf("SettingsWindow"), HasSubstr("Ustawienia"));
     Tap("SettingsWindow/en_GB");
     EXPECT_THAT(TextOf("SettingsWindow"), HasSubstr("Settings"));
@@ -130,7 +130,7 @@ TEST_F(WelcomeTest, ConfiguredLinksAreOfferedAndOpen)
     Links& links = Runtime::Service<Links>();
     links.supportEmail = "help@nimbo.example";
     links.termsOfService = "https://nimbo.example/terms";
-    Tap("Interface/HudCanvas/settings");
+    Tap("settings");
     Tap("SettingsWindow/Settings.Terms");
     EXPECT_EQ(Runtime::Service<UrlOpener>().lastOpened(), links.termsOfService);
     Tap("SettingsWindow/Settings.Contact");
