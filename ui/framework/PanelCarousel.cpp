@@ -84,7 +84,10 @@ void PanelCarousel::FocusOnContext(const ControllerBase& controller)
     const RectTransform* frame = MainCanvas::focusFrame();
     const Vec2 point = frame != nullptr ? Vec2(UIUtils::CanvasToScreenPoint(frame->transform().position()))
                                         : Vec2(Runtime::Service<Screen>().size()) / 2.0f;
-    cameraController->LockZoom(controller, point, size);
+    if (const auto* focus = controller.object().GetInChildren<FocusPoint>())
+        cameraController->LockZoom(*focus, point, focus->size);
+    else
+        cameraController->LockZoom(controller, point, size);
 }
 
 void PanelCarousel::OnWake()

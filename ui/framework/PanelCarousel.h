@@ -7,6 +7,14 @@ namespace Nimbo::UI {
 
 class CameraController;
 
+// On a child of a controller that is too long or too tall to be framed by its collider: the carousel looks here.
+struct FocusPoint final : Component
+{
+    explicit FocusPoint(float orthographicSize) : size(orthographicSize) {}
+
+    float size;
+};
+
 class PanelCarousel : public Panel
 {
 public:

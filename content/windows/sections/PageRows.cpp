@@ -12,7 +12,7 @@ constexpr float kTextLeft = 150;
 constexpr float kTextRight = 290;
 constexpr float kOfferHeight = 2 * kRowPitch - 18;
 constexpr TextFormat kRowTitle = Left(Sized(kFigure, 38));
-constexpr TextFormat kHint = {.size = 30, .color = kSoftInk, .typeface = Typeface::Medium};
+constexpr TextFormat kHint = {.size = 30, .color = Lerp(kSoftInk, kInk, 0.35f), .typeface = Typeface::Medium};
 
 Anchoring Line(float top, float height, float left = kTextLeft, float right = kTextRight)
 {
@@ -56,6 +56,13 @@ SceneObject& AddHiddenArrow(SceneObject& parent)
     return arrow;
 }
 
+void AddNotice(SceneObject& parent, const RowLook& look)
+{
+    AddIconTile(parent, look.icon, Anchoring::At(Anchor::kTop, {0, -22}, {150, 150}), look.tone);
+    AddLocalizedLabel(parent, look.term, Line(180, 56, 32, 32), kFigure);
+    AddLocalizedLabel(parent, look.term + ".Hint", Line(234, 76, 110, 110), kHint);
+}
+
 UI::AircraftClassSprites ClassSprites()
 {
     using enum AirportClass;
@@ -88,8 +95,9 @@ SceneObject& AddClassCard(SceneObject& parent, const std::string& term)
 UI::AttributeDisplay& AddAttributeRow(SceneObject& parent, float top, const RowLook& look)
 {
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kRowHeight, {.top = top}));
-    Slider& track = AddTrack(card, "Progress", Anchoring::At(Anchor::kTopRight, {-kTextRight, -18}, {170, 36}), kBlue);
-    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(track.object(), Sized(kOutlined, 26)));
+    Slider& track = AddTrack(card, "Progress", Anchoring::At(Anchor::kTopRight, {-kTextRight, -46}, {150, 10}), kBlue);
+    SceneObject& caption = AddElement(card, "Caption", Anchoring::At(Anchor::kTopRight, {10 - kTextRight, -12}, {170, 32}));
+    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(caption, Sized(kFigure, 28)));
     return card.Add<UI::AttributeDisplay>(AddRowFace(card, look, bar, kTextRight + 180));
 }
 
@@ -97,7 +105,7 @@ UI::AttributeDisplay& AddMilestoneRow(SceneObject& parent, const RowLook& look)
 {
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kMilestoneRowHeight));
     Slider& track = AddTrack(card, "Progress", Line(152, 40, 16, 420), kGold);
-    Label& level = AddLevelText(track.object(), Sized(kOutlined, 28));
+    Label& level = AddLevelText(track.object(), Sized(kFigure, 29));
 
     const TextFormat format = Tinted(Sized(kFigure, 30), kSoftInk);
     SceneObject& goal = AddRow(card, "Milestone", Anchoring::At(Anchor::kTopRight, {-20, -150}, {384, 44}),
@@ -135,7 +143,8 @@ UI::BoosterAttributeDisplay& AddBoosterTile(SceneObject& row, std::string name)
 
 Offer AddUnlockOffer(SceneObject& parent, const RowLook& look)
 {
-    SceneObject& card = AddNoticeCard(parent, {look.name + "Offer", look.term, look.icon, look.tone});
+    SceneObject& card = AddCard(parent, look.name + "Offer", Anchoring::Fill());
+    AddNotice(card, look);
     return {card, AddPriceButton(card, look.name, Anchoring::At(Anchor::kBottom, {0, 30}, {420, kButtonHeight}),
                                  {.captionTerm = "Page.Unlock"})};
 }
@@ -155,9 +164,7 @@ Offer AddHireOffer(SceneObject& parent, const RowLook& look)
 SceneObject& AddNoticeCard(SceneObject& parent, const RowLook& look)
 {
     SceneObject& card = AddCard(parent, look.name, Anchoring::Fill());
-    AddIconTile(card, look.icon, Anchoring::At(Anchor::kTop, {0, -22}, {150, 150}), look.tone);
-    AddLocalizedLabel(card, look.term, Line(180, 56, 32, 32), kFigure);
-    AddLocalizedLabel(card, look.term + ".Hint", Line(234, 76, 48, 48), kHint);
+    AddNotice(AddElement(card, "Notice", Anchoring::Fill({.top = 70})), look);
     return card;
 }
 
@@ -178,14 +185,14 @@ Template<UI::RecyclerItem> StandItemTemplate(const Sprite& icon, const Tone& ton
                 // Being selected makes it unusable, which must not turn it grey.
                 auto& toggle = root.Add<Toggle>(&face, &chosen.object(), SelectableColors{.disabledSaturation = 1});
 
-                Image& picture = AddPicture(root, icon, Anchoring::At(Anchor::kLeft, {16, 0}, {68, 68}));
+                Image& picture = AddPicture(root, icon, Anchoring::At(Anchor::kLeft, {13, 0}, {66, 66}));
                 auto& pictureState =
                     picture.object().Add<Selectable>(&picture, SelectableColors{.disabled = kWhite.WithAlpha(0.5f)});
                 picture.SetRaycastTarget(false);
                 if (showsClass)
                     picture.object().Add<UI::AircraftClassDisplay>(ClassSprites(), picture);
 
-                const Anchoring beside = Anchoring::At(Anchor::kRight, {-14, 0}, {54, 54});
+                const Anchoring beside = Anchoring::At(Anchor::kRight, {-13, 0}, {50, 50});
                 Label& number = AddLabel(root, "", beside, kFigure);
                 SceneObject& plus = AddChip(root, "Locked", beside, kGreen.base);
                 AddPicture(plus, Sprite("add"), Anchoring::Fill(Insets::All(5)));

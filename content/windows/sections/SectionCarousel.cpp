@@ -213,7 +213,7 @@ Kind& AddStandsView(const Page& page, const UI::StandsView::Parts& parts, Args&.
 {
     auto& view = page.standsView.Add<Kind>(parts, args...);
     AddList(page.standsView, Anchoring::Top(kStandItemHeight),
-            {.cellSize = {160, 0}, .orientation = UI::RecyclerLayout::Orientation::Horizontal, .rowSpacing = 14}, view,
+            {.cellSize = {148, 0}, .orientation = UI::RecyclerLayout::Orientation::Horizontal, .rowSpacing = 14}, view,
             StandItemTemplate(Sprite(page.look.standIcon), page.look.tone, std::same_as<Kind, UI::TowerStandsView>));
 
     for (UI::AttributeDisplay* row : parts.attributeDisplays)
@@ -336,6 +336,13 @@ void OpenOnTap(SceneObject& target, ControllerBase& section, UI::PanelOpener& op
         opener, [&opener, &section] { opener.OpenPanelWithContext(section); });
 }
 
+void Frame(ControllerBase& section, const Focus& focus)
+{
+    SceneObject& point = section.object().AddChild("Focus");
+    point.transform().SetPosition(focus.point);
+    point.Add<UI::FocusPoint>(focus.size);
+}
+
 // The floor is also what the camera frames. It lies below everything else that takes taps.
 template <class AnyHall>
 void OpenOnFloorTap(const AnyHall& hall, UI::PanelOpener& opener)
@@ -380,6 +387,11 @@ void AddSectionCarousel(const AirportParts& airport, const Interface& interface,
     OpenOnTap(airside.baggageSorting.anchors.tap, airside.baggageSorting.controller, opener);
     OpenOnTap(airside.fuelStation.anchors.tap, airside.fuelStation.controller, opener);
     OpenOnTap(airside.tower.anchors.tap, airside.tower.controller, opener);
+
+    Frame(airport.landside.boarding.controller, airport.landside.boarding.plan.focus);
+    Frame(airside.baggageSorting.controller, airport.plan.airside.baggageSorting.focus);
+    Frame(airside.fuelStation.controller, airport.plan.airside.fuelStation.focus);
+    Frame(airside.tower.controller, airport.plan.airside.towerFocus);
 }
 
 } // namespace Nimbo::Content
