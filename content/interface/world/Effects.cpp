@@ -89,13 +89,16 @@ private:
         level.Add<UI::ClippingPlane>(material);
         const auto renderers = object().GetAllInChildren<MeshRenderer>();
         _rising.Start(*this, {.from = 0, .to = kHeight, .duration = 0.8f},
-                      [&level, material,
+                      [level = Handle(&level), material,
                        parts = std::vector<Handle<MeshRenderer>>(renderers.begin(), renderers.end())](float height) {
-                          level.transform().SetLocalPosition(kUp * height);
+                          // The easing may round to the full height a frame before the end.
+                          if (!level)
+                              return;
+                          level->transform().SetLocalPosition(kUp * height);
                           for (const Handle<MeshRenderer>& part : parts)
                               part->SetMaterial(height < kHeight ? material : nullptr);
                           if (height >= kHeight)
-                              level.Destroy();
+                              level->Destroy();
                       });
     }
 

@@ -32,7 +32,7 @@ constexpr float kListHeight = kStandItemHeight + 14;
 constexpr float kViewHeight = kListHeight + 3 * kRowPitch - 18;
 constexpr float kNavigationHeight = 140;
 constexpr float kSheetHeight = kViewTop + kViewHeight + kNavigationHeight;
-constexpr float kCountersHeight = 130;
+constexpr float kCountersHeight = 190;
 constexpr float kMinFocusSize = 22;
 
 struct PageLook
