@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Ease.h"
+#include "platform/scene/Runtime.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/Trackers.h"
 
@@ -12,8 +13,11 @@ using namespace Theme;
 
 // The world canvas shrinks to 0.7 when the camera is far out, and a prompt must still be kTapSize then.
 constexpr float kPromptSize = 126;
+// From near by it would otherwise hide what it points at.
+constexpr float kLargestPromptScale = 0.85f;
 constexpr float kPromptMargin = 8;
-constexpr float kTailHeight = 20;
+// Of its middle, above the tip of its tail.
+constexpr float kPromptHeight = 20 + kPromptSize / 2;
 constexpr float kHandSize = 150;
 
 // The clips move the first child, and leave the root to whoever places it.
@@ -55,19 +59,72 @@ void BuildHand(SceneObject& root)
     root.Add<UI::Pointer>(PointerClips(Press));
 }
 
+// The nearest place on the screen for a circle that neither the counters, the menu nor the rails' buttons cover.
+Vec2 ClearOfHud(Vec2 point, float radius, const Canvas& canvas)
+{
+    constexpr float kTop = 230, kBottom = 250, kRailWidth = 170, kLeftRailEnd = 620, kRightRailEnd = 980;
+    const float unit = canvas.scaleFactor();
+    const Rect view = Insets::All(radius).Shrink(canvas.pixelRect());
+    point.y = std::min(std::max(point.y, view.min.y + kBottom * unit), view.max.y - kTop * unit);
+
+    // Slanted at its end, so that a prompt slides past it.
+    const auto rail = [&](float end) {
+        return kRailWidth * unit * InverseLerp(end + kRailWidth, end, (view.max.y - point.y) / unit);
+    };
+    point.x = std::min(std::max(point.x, view.min.x + rail(kLeftRailEnd)), view.max.x - rail(kRightRailEnd));
+    return point;
+}
+
+// A prompt whose subject is out of view waits at the edge of the screen, with its tail towards it.
+class StayInView final : public Component
+{
+public:
+    StayInView(Transform& body, Transform& tail) : _body(body), _tail(tail) {}
+
+private:
+    // The camera moves during the late updates.
+    void OnWake() override { Runtime::current().onFrameEnd.Add(*this, &StayInView::Place); }
+
+    void Place()
+    {
+        if (!isActiveAndEnabled())
+            return;
+        transform().SetLocalScale(Vec3(1));
+        std::optional<ScreenPlacement> placement = Canvas::PlacementOf(object());
+        if (!placement)
+            return;
+        const Canvas& canvas = *object().GetInParents<Canvas>();
+        const float shrink = std::min(1.0f, kLargestPromptScale * canvas.scaleFactor() / placement->pixelsPerUnit());
+        transform().SetLocalScale(Vec3(shrink));
+        placement->axes *= shrink;
+
+        const float radius = kPromptSize * 0.6f * placement->pixelsPerUnit();
+        const Vec2 centre = placement->ToLocal(ClearOfHud(placement->ToScreen({0, kPromptHeight}), radius, canvas));
+
+        _body.SetLocalPosition({centre, 0});
+        // A subject behind the bubble itself has no direction.
+        const float turn = glm::length(centre) > kPromptSize / 2 ? std::atan2(-centre.x, centre.y) : 0;
+        _tail.SetLocalRotation(Euler(0, 0, glm::degrees(turn)));
+    }
+
+    Transform& _body;
+    Transform& _tail;
+};
+
 void BuildPrompt(SceneObject& root, const Sprite& icon, const Tone& tone)
 {
     MakeElement(root, Anchoring::Sized(0, 0));
-    SceneObject& body = AddElement(root, "Body");
-    Image& tail = AddBox(body, "Tail", {.position = {0, kTailHeight + 4}, .sizeDelta = {34, 34}},
-                         {.fill = tone.base, .radius = 6});
-    tail.transform().SetLocalRotation(Euler(0, 0, 45));
-    Image& bubble =
-        AddBox(body, "Bubble", {.position = {0, kTailHeight + kPromptSize / 2}, .sizeDelta = Vec2(kPromptSize)},
-               {.fill = kWhite,
-                .radius = BoxStyle::kRound,
-                .border = {10, tone.base},
-                .shadow = {12, {0, -6}, kInk.WithAlpha(0.3f)}});
+    SceneObject& body = AddElement(root, "Body", {.position = {0, kPromptHeight}});
+    SceneObject& tail = AddElement(body, "Tail");
+    AddBox(tail, "Tip", {.position = {0, 4 - kPromptSize / 2}, .sizeDelta = {34, 34}}, {.fill = tone.base, .radius = 6})
+        .transform()
+        .SetLocalRotation(Euler(0, 0, 45));
+    root.Add<StayInView>(body.transform(), tail.transform());
+    Image& bubble = AddBox(body, "Bubble", Anchoring::Sized(kPromptSize, kPromptSize),
+                           {.fill = kWhite,
+                            .radius = BoxStyle::kRound,
+                            .border = {10, tone.base},
+                            .shadow = {12, {0, -6}, kInk.WithAlpha(0.3f)}});
     bubble.SetRaycastMargin(kPromptMargin);
     AddPicture(bubble.object(), icon, Anchoring::Fill(Insets::All(25)));
     AddPicture(bubble.object(), Sprite("hand"), Anchoring::At(Anchor::kBottomRight, {22, -12}, {60, 60}));

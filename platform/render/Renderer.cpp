@@ -17,7 +17,7 @@ namespace {
 constexpr int kSamples = 4;
 constexpr int kViewportMargin = 512;
 constexpr float kDistantPixels = 24;
-constexpr float kDotRows = 120;
+constexpr float kDotRows = 192;
 
 Cutout CutoutOf(const MeshRenderer& renderer)
 {

@@ -77,13 +77,12 @@ TEST_F(WorldTest, FollowingThePromptsAloneTurnsAircraftRoundAtEveryAirport)
         int departures = 0;
         int taps = 0;
         airside().tower.controller.events().onTaxiToRunway.Add(*this, [&] { ++departures; });
-        interface().rig.controller.ZoomTo(0, 7);
+        // From the widest view at the first, and with most prompts at the edge of the screen at the last.
+        interface().rig.controller.ZoomTo(static_cast<float>(index) / 2, 7);
 
         for (int second = 0; second < 420 && departures < 2; ++second)
         {
             const std::vector<SceneObject*> prompts = Prompts();
-            if (!prompts.empty())
-                interface().rig.controller.SetLookAt(prompts.front()->transform().position());
             RunFor(1s);
             if (prompts.empty())
                 continue;
@@ -130,6 +129,27 @@ TEST_F(WorldTest, HiringTakesEveryPromptAway)
     HireEveryone();
     Step(2);
     EXPECT_FALSE(RunUntil([] { return !Prompts().empty(); }, 60s));
+}
+
+TEST_F(WorldTest, ADeskOpensItsPageOnALongPressAndOnceItIsStaffed)
+{
+    Start();
+    const auto isPageUp = [] {
+        const SceneObject* page = interface().mainCanvas.object().FindChild("CheckInPage");
+        return page != nullptr && page->activeInHierarchy();
+    };
+    TapOn(firstDesk().root);
+    EXPECT_FALSE(isPageUp());
+
+    host().Press(OnScreen(firstDesk().root));
+    RunFor(1s);
+    host().Release();
+    EXPECT_TRUE(isPageUp());
+
+    HireEveryone();
+    Restart();
+    TapOn(firstDesk().root);
+    EXPECT_TRUE(isPageUp());
 }
 
 TEST_F(WorldTest, AMarkerChargesThePriceThatItShowsAndOnlyOnce)

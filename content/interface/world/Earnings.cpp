@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    static constexpr float kInterval = 0.9f;
+    static constexpr float kInterval = 1.1f;
 
     struct Takings
     {

@@ -22,6 +22,8 @@ namespace {
 using namespace Theme;
 
 constexpr TextFormat kCount = Tinted(Sized(kCounter, 34), kWhite);
+// Passengers a second.
+constexpr double kFastestRing = 1.5;
 constexpr std::array kStaffNames{"Ada", "Bruno", "Celia", "Dario", "Edith", "Felix", "Greta", "Hugo", "Ines"};
 
 // Keeps its object active for as long as it is told to, and fades it out soon after.
@@ -118,7 +120,7 @@ Gauge AddGauge(SceneObject& body, const Sprite& icon, const Tone& tone)
 
 void AddDeskIndicator(const World& world, const Desk& desk)
 {
-    const Floater floater = AddFloater(world.layers.activity, "Desk indicator", {56, 56});
+    const Floater floater = AddFloater(world.layers.activity, "Desk indicator", {50, 50});
     UI::ImageProgressBar& ring = AddRing(floater.body, Anchoring::Fill(Insets::All(5)), kGreen, 11);
     auto& delegate = desk.root.Add<UI::GateIndicatorDelegate>(
         Template<UI::GatewayIndicator>::OfPlaced(floater.root.Add<UI::GatewayIndicator>(ring)), &desk.anchors.overhead);
@@ -128,7 +130,11 @@ void AddDeskIndicator(const World& world, const Desk& desk)
     events.onGoToGate.Bind(delegate, &UI::GateIndicatorDelegate::OnGateEnter);
     events.onGateProgress.Bind(delegate, &UI::GateIndicatorDelegate::OnGateProgress);
     events.onExitFromGate.Bind(delegate, &UI::GateIndicatorDelegate::OnGateExit);
-    events.onGateProgress.Bind(floater.OnlyWhileBusy(), &WhileBusy::Show);
+    events.onGateProgress.Bind(delegate, [&desk = desk.controller, &body = floater.OnlyWhileBusy()] {
+        // A faster ring would only flicker.
+        if (desk.power() < kFastestRing)
+            body.Show();
+    });
     // From afar the ring answers the player's tap, and so is not needed once there is staff.
     desk.automation.onAutomationEnabled.Bind(floater.root, &SceneObject::SetParent, &world.layers.details, Keep::Local);
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kAntennaDegreesPerFrame = 1.2f;
 constexpr float kPoleHeight = 1;
-constexpr float kBridgeDotSize = 0.55f;
+constexpr float kBridgeDotSize = 0.6f;
 
 void DrawPost(MeshBuilder& mesh)
 {
@@ -49,16 +49,20 @@ void AddBarriers(const World& world, const FacilityParts& facility, const Facili
     });
 }
 
-// Passengers can be watched on their way through a jet bridge.
-void OpenUpWhileInUse(JetBridgeController& bridge)
+// From near by, passengers can be watched on their way through a jet bridge.
+void OpenUpWhileInUse(const World& world, JetBridgeController& bridge)
 {
     for (MeshRenderer* part : bridge.object().GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
     {
         auto& roof = bridge.object().Add<UI::SeeThroughAnimator>(*part, kBridgeDotSize, 0.6f);
+        const auto open = [&world, &roof] {
+            if (world.layers.details.activeSelf())
+                roof.AnimateOpen();
+        };
         bridge.events().onInitialized.Bind(roof, &UI::SeeThroughAnimator::Close);
-        bridge.events().onPropertyLoadFromAircraftStarted.Bind(roof, &UI::SeeThroughAnimator::AnimateOpen);
+        bridge.events().onPropertyLoadFromAircraftStarted.Bind(roof, open);
         bridge.events().onPropertyLoadFromAircraftComplete.Bind(roof, &UI::SeeThroughAnimator::AnimateClose);
-        bridge.events().onPropertyUnloadToAircraftStarted.Bind(roof, &UI::SeeThroughAnimator::AnimateOpen);
+        bridge.events().onPropertyUnloadToAircraftStarted.Bind(roof, open);
         bridge.events().onPropertyUnloadToAircraftComplete.Bind(roof, &UI::SeeThroughAnimator::AnimateClose);
     }
 }
@@ -74,7 +78,7 @@ void WireProps(const World& world)
     AddBarriers(world, airport.airside.fuelStation, airport.plan.airside.fuelStation, 3.6f);
     AddBarriers(world, airport.airside.baggageSorting, airport.plan.airside.baggageSorting, 2.2f);
     for (const GateParts& gate : airport.airside.gates)
-        OpenUpWhileInUse(*gate.controller.object().GetInChildren<JetBridgeController>(Search::IncludeInactive));
+        OpenUpWhileInUse(world, *gate.controller.object().GetInChildren<JetBridgeController>(Search::IncludeInactive));
 }
 
 } // namespace Nimbo::Content
