@@ -32,6 +32,50 @@ void DrawTowerCab(MeshBuilder& mesh, Color accent)
     mesh.Box({1.3, 5.4, 0.5}, Vec3{0.24}, Paint::Glowing(Red));
 }
 
+// Each of these returns the height of its antenna's foot.
+float DrawTimberTower(MeshBuilder& mesh, Color accent)
+{
+    mesh.Taper({0, 0, 0}, {5, 5}, {4, 4}, 5.4, White);
+    mesh.Block({0, 0, 2.3}, {1.3, 2.1, 0.5}, accent);
+    mesh.Block({0, 5.4, 0}, {6.4, 0.3, 6.4}, Wood);
+    mesh.Block({0, 5.7, 0}, {4.4, 2.6, 4.4}, Cream);
+    OnWalls(mesh, {4.4, 4.4}, [&](float width) {
+        DrawWindowRow(mesh, {0, 7.1, 0}, width - 0.3f, 3, {1.1, 1.4}, Shade(Blue, 1.25));
+        mesh.Block({0, 3.2, -0.1}, {1, 1, 0.4}, Window);
+        mesh.Beam({-3.1, 6.6, 0.9}, {3.1, 6.6, 0.9}, 0.14, Bark);
+        Spread(4, 8.2, [&](float x, unsigned) { mesh.Beam({x, 5.7, 0.9}, {x, 6.6, 0.9}, 0.14, Bark); });
+    });
+    mesh.Taper({0, 8.3, 0}, {5.4, 5.4}, {0.6, 0.6}, 2, accent);
+    mesh.Beam({0, 10.2, 0}, {0, 11, 0}, 0.2, White);
+    return 11;
+}
+
+float DrawBrickTower(MeshBuilder& mesh, Color accent)
+{
+    mesh.Block({0, 0, 0}, {6.4, 2.6, 6.4}, Brick);
+    OnWalls(mesh, {6.4, 6.4}, [&](float width) { DrawWindowRow(mesh, {0, 1.5, 0}, width - 0.8f, 3, {1.3, 1}); });
+    mesh.Panel({0, 1.05, 3.24}, {1.5, 2.1}, accent);
+    DrawFlatRoof(mesh, {0, 2.6, 0}, {6.4, 6.4}, Cream);
+    mesh.Block({0, 3, 0}, {3.2, 6, 3.2}, Brick);
+    OnWalls(mesh, {3.2, 3.2}, [&](float) {
+        mesh.Panel({0, 5.8, 0}, {0.9, 4}, Paint::Glowing(Shade(Yellow, 1.35), 0.5));
+    });
+    const auto top = mesh.At({0, 9, 0});
+    DrawTowerCab(mesh, accent);
+    return 13.7f;
+}
+
+float DrawNeedleTower(MeshBuilder& mesh, Color accent)
+{
+    mesh.Lathe({0, 0, 0}, {{3.4, 0}, {3.4, 1.8}}, Shade(Blue, 1.25), 12);
+    mesh.Lathe({0, 1.8, 0}, {{3.7, 0}, {3.7, 0.4}, {1.7, 1.2}, {1, 5}, {0.9, 9}, {1.4, 11.6}}, White, 12);
+    for (const float y : {8.0f, 10.0f})
+        mesh.Lathe({0, y, 0}, {{0.9, 0}, {y / 5, 0.3}, {y / 5, 0.55}, {0.9, 0.7}}, accent, 12);
+    const auto top = mesh.At({0, 14, 0});
+    DrawTowerCab(mesh, accent);
+    return 18.7f;
+}
+
 // A stretch of a jet bridge's corridor along Z; `grow` sizes it to slide over another.
 void DrawCorridor(MeshBuilder& mesh, float from, float to, float grow, Color color, Color accent)
 {
@@ -69,23 +113,15 @@ void DrawFuelStation(MeshBuilder& mesh)
 
 } // namespace
 
-TurningModel BuildControlTower(SceneObject& parent, Color accent, float shaftHeight)
+TurningModel BuildControlTower(SceneObject& parent, TowerStyle style, Color accent)
 {
+    constexpr std::array kDrawers{DrawTimberTower, DrawBrickTower, DrawNeedleTower};
     MeshBuilder mesh;
-    mesh.Block({0, 0, 0}, {6.4, 2.6, 6.4}, Cream);
-    OnWalls(mesh, {6.4, 6.4}, [&](float width) { DrawWindowRow(mesh, {0, 1.5, 0}, width - 0.8f, 3, {1.3, 1}); });
-    mesh.Panel({0, 1.05, 3.24}, {1.5, 2.1}, accent);
-    DrawFlatRoof(mesh, {0, 2.6, 0}, {6.4, 6.4}, accent);
-    Along(1, 0.2f, [&](float from, float to, unsigned index) {
-        const auto at = [&](float share) { return glm::mix(Vec2{1.9, 3}, Vec2{1.3, shaftHeight}, share); };
-        mesh.Lathe({0, 0, 0}, {at(from), at(to)}, index % 2 == 0 ? White : accent);
-    });
-    const auto top = mesh.At({0, shaftHeight, 0});
-    DrawTowerCab(mesh, accent);
+    const float height = kDrawers.at(static_cast<std::size_t>(style))(mesh, accent);
 
     MeshBuilder antenna;
     antenna.BevelledBox({0, 0.2, 0}, {2.2, 0.4, 0.3}, 0.08, Yellow);
-    return AddTurningModel(parent, "Control tower", mesh.Build(), antenna.Build(), shaftHeight + 4.7f);
+    return AddTurningModel(parent, "Control tower", mesh.Build(), antenna.Build(), height);
 }
 
 TurningModel BuildRadar(SceneObject& parent)
@@ -297,6 +333,19 @@ MeshPtr FlagPole(Color color)
     mesh.Extrude(
         {{0, 0.03}, {0.6, 0.19}, {1.2, -0.09}, {1.8, 0.11}, {1.8, 0.05}, {1.2, -0.15}, {0.6, 0.13}, {0, -0.03}}, 4.5,
         5.6, color);
+    return mesh.Build();
+}
+
+MeshPtr GroundEquipment(Color accent)
+{
+    MeshBuilder mesh;
+    mesh.Block({0, 0, 0}, {1.2, 0.3, 4.2}, Ink);
+    mesh.Taper({0, 0.3, 1.5}, {1.3, 1.2}, {1.1, 1}, 0.8, Yellow);
+    for (const float z : {0.1f, -1.4f})
+    {
+        mesh.Taper({0, 0.3, z}, {1.3, 1.3}, {1.6, 1.3}, 1.1, Cloud);
+        mesh.Tile({0, 1.42, z}, {1.2, 0.9}, accent);
+    }
     return mesh.Build();
 }
 

@@ -7,8 +7,15 @@
 
 namespace Nimbo::Content {
 
-// 7 by 7 and 5.5 higher than its shaft, with an antenna that turns.
-TurningModel BuildControlTower(SceneObject& parent, Color accent = Palette::Red, float shaftHeight = 12);
+enum class TowerStyle
+{
+    Timber,
+    Brick,
+    Needle
+};
+
+// 7 by 7 and 12 to 20 high, with an antenna that turns.
+TurningModel BuildControlTower(SceneObject& parent, TowerStyle style, Color accent);
 // 4 by 4, 7 high.
 TurningModel BuildRadar(SceneObject& parent);
 // 4.5 high; the sock points along its +Z.
@@ -46,6 +53,8 @@ MeshPtr EdgeLight(Color color);
 MeshPtr PerimeterFence(float length);
 // 6 high.
 MeshPtr FlagPole(Color color);
+// 1.6 by 4.2, 1.5 high: a generator and two hold containers.
+MeshPtr GroundEquipment(Color accent);
 // 2.4 by 5, 2.4 high.
 MeshPtr CargoContainer(Color color);
 

@@ -151,6 +151,14 @@ std::array<MeshPtr, Count> ComposeEach(const std::function<void(MeshBuilder&, st
     return meshes;
 }
 
+void Dress(MeshRenderer& renderer, Color top, Color trousers, unsigned variant)
+{
+    renderer.SetTint(Top, top);
+    renderer.SetTint(Trousers, trousers);
+    renderer.SetTint(Skin, Pick(kSkins, variant, Skin));
+    renderer.SetTint(Hair, Pick(kHairs, variant, Hair));
+}
+
 FigureModel BuildFigure(SceneObject& parent, MeshPtr body, Color top, Color trousers, unsigned variant)
 {
     static const MeshPtr shadow = Compose([](MeshBuilder& mesh) {
@@ -160,10 +168,7 @@ FigureModel BuildFigure(SceneObject& parent, MeshPtr body, Color top, Color trou
     SceneObject& root = parent.AddChild("Figure");
     auto& renderer = root.AddChild("Body").Add<MeshRenderer>(std::move(body));
     renderer.SetShadowMesh(shadow);
-    renderer.SetTint(Top, top);
-    renderer.SetTint(Trousers, trousers);
-    renderer.SetTint(Skin, Pick(kSkins, variant, Skin));
-    renderer.SetTint(Hair, Pick(kHairs, variant, Hair));
+    Dress(renderer, top, trousers, variant);
     root.Add<WalkCycle>(renderer, static_cast<float>(PickIndex(variant, 5, 6)));
     return {.root = root,
             .bagHold = root.AddChild("Bag hold", {0.6, 0, -0.15}),
@@ -180,6 +185,21 @@ FigureModel BuildPassenger(SceneObject& parent, unsigned variant)
                                            Pick(kTrousers, variant, Trousers), variant);
     figure.root.GetInChildren<MeshRenderer>()->SetDistantMesh(Pick(distantBodies, variant));
     return figure;
+}
+
+SceneObject& BuildSeatedTraveller(SceneObject& parent, unsigned variant)
+{
+    static const MeshPtr body = Compose([](MeshBuilder& mesh) {
+        mesh.Block({0, 0.44, 0.3}, {0.5, 0.2, 0.5}, Paint::Tinted(Trousers));
+        mesh.Block({0, 0, 0.48}, {0.46, 0.46, 0.2}, Paint::Tinted(Trousers));
+        mesh.Taper({0, 0.46, 0.05}, {0.76, 0.44}, {0.6, 0.36}, 0.6, Paint::Tinted(Top));
+        mesh.Taper({0, 0.66, 0.42}, {0.5, 0.04}, {0.6, 0.04}, 0.36, White, {0, 0.12}); // a newspaper
+        const auto lowered = mesh.At({0, -0.1, 0.05});
+        DrawHead(mesh);
+    });
+    SceneObject& root = parent.AddChild("Seated traveller");
+    Dress(root.Add<MeshRenderer>(body), Pick(kBrightColors, variant, Top), Pick(kTrousers, variant, Trousers), variant);
+    return root;
 }
 
 FigureModel BuildStaff(SceneObject& parent, Uniform uniform, unsigned variant)

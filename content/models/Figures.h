@@ -24,6 +24,8 @@ enum class Uniform
 
 // The number picks clothes, skin and hair; neighbouring numbers look nothing alike.
 FigureModel BuildPassenger(SceneObject& parent, unsigned variant);
+// Only scenery, for a seat of a SeatRow.
+SceneObject& BuildSeatedTraveller(SceneObject& parent, unsigned variant);
 FigureModel BuildStaff(SceneObject& parent, Uniform uniform, unsigned variant);
 
 // Upright: 0.34 by 0.6, 0.7 high.

@@ -34,6 +34,7 @@ inline constexpr Color Purple = Color::Hex(0x9068DC);
 inline constexpr Color Pink = Color::Hex(0xFF8DB3);
 
 inline constexpr Color Grass = Color::Hex(0x8DCE63);
+inline constexpr Color Wheat = Color::Hex(0xF2CF63);
 inline constexpr Color Water = Color::Hex(0x4EC0E8);
 inline constexpr Color Asphalt = Color::Hex(0x5B6478);
 inline constexpr Color Concrete = Color::Hex(0xC5CAD3);

@@ -2,6 +2,7 @@
 #include "content/airports/airside/Steps.h"
 #include "content/airports/plan/Paths.h"
 #include "content/models/AircraftDesign.h"
+#include "content/models/Portrait.h"
 #include "game/airport/airside/AircraftFactory.h"
 #include "game/airport/airside/AirsidePersisters.h"
 #include "game/airport/navigation/AircraftController.h"
@@ -26,6 +27,7 @@ AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event
         // The class decides how it is boarded, and the design where its door is.
         if (static_cast<int>(config.aircraftClass()) != design->sizeClass)
             aircraft["class"].Fail("the class of its design");
+        config.SetIcon(AircraftPortrait(id));
         fleet.push_back(&config);
     }
     for (int index = 0; index <= static_cast<int>(AirportClass::Intercontinental); ++index)

@@ -195,11 +195,14 @@ private:
         AddWall(Kind::Low, arrivals.west, arrivals.east, arrivals.south, {doorway(_plan.exitDoor)});
         AddWall(Kind::Low, pier.west, pier.east, pier.south, {{departures.west, arrivals.east}});
         AddWall(Kind::Glazed, pier.west, pier.east, pier.north, gates);
-        AddSideWall(Kind::Low, departures.west, 0, pier.south);
-        AddSideWall(Kind::Glazed, departures.east, 0, pier.south);
-        AddSideWall(Kind::Glazed, arrivals.east, arrivals.south, pier.south);
-        AddSideWall(Kind::Low, pier.west, pier.south, pier.north);
-        AddSideWall(Kind::Glazed, pier.east, pier.south, pier.north);
+        // A side wall is low when the camera looks in over it.
+        const auto [west, east] =
+            _layout.viewYaw > 0 ? std::pair{Kind::Low, Kind::Glazed} : std::pair{Kind::Glazed, Kind::Low};
+        AddSideWall(west, departures.west, 0, pier.south);
+        AddSideWall(east, departures.east, 0, pier.south);
+        AddSideWall(east, arrivals.east, arrivals.south, pier.south);
+        AddSideWall(west, pier.west, pier.south, pier.north);
+        AddSideWall(east, pier.east, pier.south, pier.north);
     }
 
     void Furnish()

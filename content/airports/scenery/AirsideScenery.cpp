@@ -1,6 +1,7 @@
 #include "content/airports/scenery/Diorama.h"
 #include "content/airports/scenery/Scenery.h"
 #include "content/models/BuildingSites.h"
+#include "content/models/Landscape.h"
 #include "content/models/Vehicles.h"
 
 namespace Nimbo::Content {
@@ -49,11 +50,52 @@ void DrawTaxiways(Diorama& diorama, const AirsidePlan& airside, const SitePalett
         diorama.PutRow(light, {gate.stand.position.x + 7, 0, edgeZ}, {gate.stand.position.x + 19, 0, edgeZ}, 6);
 }
 
+// Says what an empty stand is for.
+void DrawAircraftOutline(Diorama& diorama, const Pose& stand, Color color)
+{
+    MeshBuilder& mesh = diorama.ground();
+    const auto frame = mesh.At(stand.position, stand.yaw);
+    mesh.Mirrored([&] {
+        mesh.Polygon({{0, 7},
+                      {0.8f, 6.2f},
+                      {1.1f, 4.8f},
+                      {1.1f, 2},
+                      {7, -1.6f},
+                      {7, -2.9f},
+                      {1.1f, -1.2f},
+                      {0.8f, -4.8f},
+                      {2.8f, -6.3f},
+                      {2.8f, -7.2f},
+                      {0, -6.6f}},
+                     Diorama::HeightOf(Layer::Floor), color);
+    });
+}
+
+// The ground between the tails of two stands, which no aircraft rolls over.
+void DrawIsland(Diorama& diorama, const GatePlan& gate, const AirportLayout& layout)
+{
+    const Vec3 middle{gate.standArea.east, 0, gate.stand.position.z + 9};
+    const Area island = Area::Around(middle + Vec3{0, 0, 1}, {7, 13});
+    diorama.Fill(island.Grown(0.5f), Layer::Carpet, Palette::Shade(layout.palette.apron, 1.6f), 3);
+    if (layout.landscape == Landscape::Farmland)
+    {
+        diorama.Fill(island, Layer::Island, layout.palette.grass, 2.6f);
+        diorama.Put(FlowerBed(Palette::Yellow), {middle + Vec3{-1, 0, 3}});
+        diorama.Put(Bush(), {middle + Vec3{1, 0, -1.5f}});
+        return;
+    }
+    diorama.Fill(island, Layer::Island, Palette::Shade(layout.palette.asphalt, 1.35f), 2.6f);
+    diorama.PutRow(GroundEquipment(layout.palette.accent), middle - Vec3{1.3f, 0, 1}, middle + Vec3{1.3f, 0, -0.2f}, 3);
+    diorama.Put(GroundEquipment(Palette::Orange), {middle + Vec3{0, 0, 4.6f}, Facing::East});
+}
+
 void DrawStand(Diorama& diorama, const GatePlan& gate, int number, const SitePalette& palette)
 {
     const Area box = gate.standArea.Grown(-0.7f);
-    diorama.Fill(box, Layer::Slab, Palette::Shade(palette.apron, 1.22f), 1.5f);
-    diorama.Outline(box.Grown(-0.4f), 0.26f, palette.accent);
+    diorama.Fill(box, Layer::Slab, Palette::Shade(palette.apron, 1.25f), 1.5f);
+    diorama.Chequer(box.Grown(-0.6f), Layer::Asphalt, 4.6f, Palette::Shade(palette.apron, 1.1f));
+    DrawAircraftOutline(diorama, gate.stand, Palette::Shade(palette.apron, 0.93f));
+    diorama.Outline(box.Grown(-0.4f), 0.26f, palette.accent, Layer::Floor);
 
     const Vec3 stopBar = gate.stand.ToWorld({0, 0, 9});
     diorama.Stroke(gate.pushback.points, Layer::Marking, 0.3f, Palette::Yellow);
@@ -67,8 +109,6 @@ void DrawStand(Diorama& diorama, const GatePlan& gate, int number, const SitePal
     const Area& crossing = gate.crossing;
     diorama.Stripes({crossing.west, crossing.east, crossing.south + 1.4f, crossing.north - 0.3f}, Layer::Marking, 0.5f,
                     Palette::White, true);
-    for (const float side : {-1.0f, 1.0f})
-        diorama.Put(TrafficCone(), {gate.stand.ToWorld({side * 11.6f, 0, -10.5f})});
 }
 
 void DrawServiceRoad(Diorama& diorama, const AirsidePlan& airside, const SitePalette& palette)
@@ -97,7 +137,6 @@ void DrawBays(Diorama& diorama, const FacilityPlan& facility, Color color)
 {
     for (const BayPlan& bay : facility.bays)
     {
-
         const Vec3 middle{bay.parking.position.x, 0, bay.island.center().z};
         diorama.Outline(Area::Around(middle, {2.6f, bay.island.size().y + 1}), 0.18f, color);
         diorama.Block(bay.island.Grown(-0.1f), -0.1f, 0.12f, Palette::Cloud);
@@ -150,7 +189,10 @@ void DrawAirside(Diorama& diorama, const AirportPlan& plan)
     DrawYard(diorama, airside);
     int number = 0;
     for (const GatePlan& gate : airside.gates)
+    {
         DrawStand(diorama, gate, ++number, palette);
+        DrawIsland(diorama, gate, plan.layout);
+    }
     diorama.Put(Floodlight(), {{airside.apron.east - 1.5f, 0, airside.apron.south + 12}, Facing::West});
     diorama.Fill(Area::Under(airside.tower, {10, 10}), Layer::Concrete, palette.paving, 2.5f);
 }

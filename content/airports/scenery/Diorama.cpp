@@ -1,5 +1,6 @@
 #include "content/airports/scenery/Diorama.h"
 
+#include "content/models/Buildings.h"
 #include "content/models/Details.h"
 #include "content/models/ModelPart.h"
 #include "platform/animation/SplinePath.h"
@@ -21,7 +22,7 @@ Vec3 At(Vec3 point, Layer layer)
 
 } // namespace
 
-Diorama::Diorama(SceneObject& parent) : _root(parent.AddChild("Diorama")) {}
+Diorama::Diorama(SceneObject& parent) : _parent(parent), _root(parent.AddChild("Diorama")) {}
 
 float Diorama::HeightOf(Layer layer)
 {
@@ -93,9 +94,9 @@ void Diorama::Road(const std::vector<Vec3>& line, float width, const SitePalette
     Stroke(line, Layer::Asphalt, width, palette.asphalt);
 }
 
-void Diorama::Outline(const Area& area, float width, Color color)
+void Diorama::Outline(const Area& area, float width, Color color, Layer layer)
 {
-    const float y = HeightOf(Layer::Marking);
+    const float y = HeightOf(layer);
     _ground.Ribbon({{area.west, y, area.south},
                     {area.west, y, area.north},
                     {area.east, y, area.north},
@@ -143,6 +144,17 @@ void Diorama::PutRow(const MeshPtr& mesh, Vec3 from, Vec3 to, float step, float 
     const int steps = Divisions(glm::distance(from, to), step);
     for (int index = 0; index <= steps; ++index)
         Put(mesh, {Lerp(from, to, static_cast<float>(index) / static_cast<float>(steps)), yaw});
+}
+
+void Diorama::Fence(const Area& area)
+{
+    float yaw = Facing::North;
+    for (const Vec3 corner : area.corners())
+    {
+        const bool northwards = yaw == Facing::North || yaw == Facing::South;
+        Put(PerimeterFence(northwards ? area.size().y : area.size().x), {corner, yaw});
+        yaw += 90;
+    }
 }
 
 void Diorama::Finish()

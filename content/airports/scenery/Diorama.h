@@ -13,6 +13,10 @@ namespace Nimbo::Content {
 // The ground from the bottom up. Everything walks and drives at height 0, just above the last.
 enum class Layer
 {
+    Sea,
+    Lagoon,
+    Surf,
+    Beach,
     Grass,
     Meadow,
     Field,
@@ -25,6 +29,7 @@ enum class Layer
     Asphalt,
     Floor,
     Carpet,
+    Island,
     Marking,
 };
 
@@ -44,7 +49,7 @@ public:
     // A strip of asphalt with a kerb.
     void Road(const std::vector<Vec3>& line, float width, const SitePalette& palette);
 
-    void Outline(const Area& area, float width, Color color);
+    void Outline(const Area& area, float width, Color color, Layer layer = Layer::Marking);
     void Dashes(Vec3 from, Vec3 to, float dash, float width, Color color);
     // These two are painted to be read by someone who faces the pose's way.
     void Number(const Pose& pose, float height, int number, Color color);
@@ -55,6 +60,11 @@ public:
     // Copies at even steps from one point to another, both included.
     void PutRow(const MeshPtr& mesh, Vec3 from, Vec3 to, float step, float yaw = Facing::North);
 
+    void Fence(const Area& area);
+
+    // The parents of what is built from parts: of what stands still, and of what does not.
+    SceneObject& still() { return _root; }
+    SceneObject& moving() { return _parent; }
     MeshBuilder& ground() { return _ground; }
     MeshBuilder& solids() { return _solids; }
 
@@ -62,6 +72,7 @@ public:
     void Finish();
 
 private:
+    SceneObject& _parent;
     SceneObject& _root;
     MeshBuilder _ground, _solids;
 };

@@ -1,6 +1,7 @@
 #include "content/airports/scenery/Diorama.h"
 #include "content/airports/scenery/Scenery.h"
 #include "content/models/Landscape.h"
+#include "content/models/Sights.h"
 #include "content/models/Vehicles.h"
 #include "platform/base/RandomSource.h"
 
@@ -67,8 +68,12 @@ void DrawBusStation(Diorama& diorama, const AirportPlan& plan)
         diorama.Stroke(spot.arrival.points, Layer::Asphalt, kStreetLaneWidth, palette.asphalt);
         diorama.Outline(Area::Under(spot.stop, {2.9f, 8}), 0.15f, Palette::Yellow);
         diorama.Number(spot.stop, 1.8f, ++number, Palette::Yellow);
-        diorama.Put(BusShelter(palette.accent),
-                    {{spot.platform.east - 1, 0, spot.platform.south + 2.5f}, Facing::West});
+        if (plan.layout.landscape == Landscape::Coast)
+            diorama.Put(SunSail(number % 2 == 0 ? Palette::White : Palette::Orange),
+                        {{spot.platform.center().x, 0, spot.platform.south + 1.8f}}, 0.72f);
+        else
+            diorama.Put(BusShelter(palette.accent),
+                        {{spot.platform.east - 1, 0, spot.platform.south + 2.5f}, Facing::West});
     }
 
     const Vec3 lapSouth{forecourt.carPark.center().x, 0, forecourt.carPark.south - 3};
@@ -97,8 +102,11 @@ void DrawRailwayStation(Diorama& diorama, const AirportPlan& plan)
         DrawTrack(diorama, spot.stop.position.x, mouthZ - 1, plaza.south);
         diorama.Fill({platform.west + 0.2f, platform.west + 0.45f, platform.south, platform.north}, Layer::Marking,
                      Palette::Yellow);
-        diorama.Put(PlatformCanopy(9, palette.accent), {{platform.center().x, 0, platform.south + 5}, Facing::East});
+        diorama.Put(PlatformCanopy(6, palette.accent), {{platform.center().x, 0, platform.south + 3}, Facing::East});
     }
+    // It leaves the heads of the platforms open, where the passengers are.
+    const Area shed{plaza.west + 0.6f, plaza.east - 0.6f, plaza.south - 29, plaza.south - 13};
+    diorama.Put(TrainShed(shed.size(), Palette::Pine), {shed.center()});
 
     const Vec3 lapEast{forecourt.carPark.east + 3, 0, forecourt.carPark.center().z};
     diorama.Stroke({lapEast, lapEast + Vec3{5, 0, 0}}, Layer::Asphalt, 5, palette.asphalt);

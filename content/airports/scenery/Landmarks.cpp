@@ -5,39 +5,177 @@
 #include "content/models/BuildingSites.h"
 #include "content/models/Details.h"
 #include "content/models/Landscape.h"
+#include "content/models/Sights.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/props/Props.h"
+
+#include <map>
 
 namespace Nimbo::Content {
 namespace {
 
-void DrawGarden(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+void SetTurning(const TurningModel& model, const Pose& pose, float degreesPerFrame)
 {
-    const Vec3 middle = plot.center();
-    diorama.Fill(plot, Layer::Field, Palette::Shade(layout.palette.grass, 0.9f), 2);
-    diorama.Fill(Area::Around(middle, {plot.size().x, 2}), Layer::Concrete, layout.palette.paving);
-    diorama.Fill(Area::Around(middle, {2, plot.size().y}), Layer::Concrete, layout.palette.paving);
-    diorama.ground().Disc(plot.center(Diorama::HeightOf(Layer::Concrete)), 5, layout.palette.paving, 16);
-    diorama.Put(Fountain(), {middle});
-    const MeshPtr tree = layout.landscape == Landscape::Coast ? PalmTree() : LeafyTree(Palette::Pink);
-    for (const Vec3 corner : {Vec3{-1, 0, -1}, Vec3{1, 0, -1}, Vec3{-1, 0, 1}, Vec3{1, 0, 1}})
+    MoveTo(model.root, pose);
+    model.root.Get<MeshRenderer>()->SetStatic(true);
+    model.head.Add<UI::TransformRotator>(Vec3{0, 0, degreesPerFrame});
+}
+
+// A point given in shares of the plot, from its south-west corner.
+Vec3 In(const Area& plot, float east, float north)
+{
+    return {Lerp(plot.west, plot.east, east), 0, Lerp(plot.south, plot.north, north)};
+}
+
+void Pave(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    diorama.Fill(plot, Layer::Concrete, Palette::Shade(layout.palette.paving, 1.25f), 2);
+}
+
+void DrawPool(Diorama& diorama, const Area& pool)
+{
+    diorama.Fill(pool.Grown(0.5f), Layer::Floor, Palette::White, 1.6f);
+    diorama.Fill(pool, Layer::Carpet, Palette::Water, 1.2f);
+}
+
+void DrawWindmill(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
+{
+    diorama.Fill(plot, Layer::Field, Palette::Wheat, 2);
+    diorama.Stripes(plot.Grown(-1), Layer::Crop, 0.9f, Palette::Shade(Palette::Wheat, 0.9f));
+    const Vec3 mill = In(plot, 0.6f, 0.5f);
+    diorama.ground().Disc(mill + kUp * Diorama::HeightOf(Layer::Kerb), 4.2f, Palette::Sand);
+    SetTurning(BuildWindmill(diorama.moving()), {mill, Facing::South + 8}, 0.5f);
+    diorama.PutRow(HayBale(), In(plot, 0.3f, 0.1f), In(plot, 0.88f, 0.12f), 4, 30);
+}
+
+void DrawPasture(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    diorama.Fill(plot, Layer::Field, Palette::Shade(layout.palette.grass, 1.2f), 1);
+    diorama.Fence(plot.Grown(-0.5f));
+    const auto flock = static_cast<unsigned>(plot.size().x * plot.size().y / 26);
+    for (unsigned sheep = 0; sheep < flock; ++sheep)
     {
-        diorama.Put(tree, {middle + corner * 6.4f, corner.x * 40}, 0.8f);
-        diorama.Put(FlowerBed(corner.x * corner.z > 0 ? Palette::Yellow : Palette::Purple),
-                    {middle + corner * Vec3{2.9f, 0, 6.6f}});
+        // Steps of the golden ratio spread them evenly, but not in rows.
+        const auto number = static_cast<float>(sheep);
+        const Vec3 place = In(plot.Grown(-1.8f), glm::fract(number * 0.618f), number / static_cast<float>(flock));
+        diorama.Put(Sheep(), {place, number * 77});
     }
 }
 
-void DrawHotel(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+void DrawFarmyard(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
 {
-    diorama.Fill(plot, Layer::Concrete, layout.palette.paving, 2);
-    diorama.Put(CityBlock(layout.seed, 3), {{plot.west + 6, 0, plot.north - 5.5f}, Facing::South});
-    const Area pool{plot.west + 2, plot.west + 11, plot.south + 1.8f, plot.south + 6.6f};
-    diorama.Fill(pool.Grown(0.5f), Layer::Floor, Palette::White, 1.6f);
-    diorama.Fill(pool, Layer::Carpet, Palette::Water, 1.2f);
-    diorama.PutRow(Parasol(layout.palette.accent), {plot.east - 3.4f, 0, plot.south + 3},
-                   {plot.east - 3.4f, 0, plot.south + 11}, 4, Facing::West);
-    diorama.Put(LocalTree(layout), {{plot.east - 3, 0, plot.north - 3}}, 0.8f);
+    diorama.Fill(plot, Layer::Field, Palette::Sand, 3);
+    diorama.Put(Barn(), {In(plot, 0.45f, 0.6f), Facing::South});
+    diorama.Put(Tractor(), {In(plot, 0.6f, 0.12f), Facing::West - 20});
+    diorama.PutRow(HayBale(), In(plot, 0.12f, 0.12f), In(plot, 0.3f, 0.12f), 1.6f);
+}
+
+void DrawInn(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    diorama.Put(Inn(), {{plot.east - 6.2f, 0, plot.north - 4.2f}, Facing::South});
+    diorama.PutRow(CafeTable(), In(plot, 0.35f, 0.2f), In(plot, 0.85f, 0.2f), 3.4f);
+    diorama.Put(LeafyTree(Palette::Pink), {In(plot, 0.12f, 0.25f)});
+}
+
+void DrawMarket(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    std::size_t stall = 0;
+    for (float z = plot.south + 3; z < plot.north - 1.5f; z += 5)
+    {
+        for (float x = plot.west + 2.8f; x < plot.east - 2; x += 4.4f)
+            diorama.Put(MarketStall(kBrightColors[stall++ * 3 % kBrightColors.size()]), {{x, 0, z}, Facing::South});
+    }
+}
+
+void DrawBalloon(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
+{
+    diorama.ground().Disc(plot.center(Diorama::HeightOf(Layer::Concrete)), 4, Palette::Sand, 16);
+    diorama.Put(Balloon(), {plot.center()});
+}
+
+void DrawGarden(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    const Vec3 middle = plot.center();
+    diorama.Fill(plot, Layer::Crop, Palette::Shade(layout.palette.grass, 0.9f), 2);
+    diorama.Fill(Area::Around(middle, {plot.size().x, 2}), Layer::Concrete, layout.palette.paving);
+    diorama.Fill(Area::Around(middle, {2, plot.size().y}), Layer::Concrete, layout.palette.paving);
+    diorama.ground().Disc(plot.center(Diorama::HeightOf(Layer::Concrete)), 4.4f, layout.palette.paving, 16);
+    diorama.Put(Fountain(), {middle});
+    const MeshPtr tree = layout.landscape == Landscape::Coast ? PalmTree() : LeafyTree(Palette::Pink);
+    for (const Vec3 corner : plot.Grown(-2.2f).corners())
+        diorama.Put(tree, {corner, corner.x * 40}, 0.8f);
+}
+
+void DrawSkyscraper(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    diorama.Put(Skyscraper(static_cast<unsigned>(std::abs(plot.west)), 8), {plot.center(), Facing::South},
+                std::min(plot.size().x, plot.size().y) / 11);
+}
+
+void DrawClockTower(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    diorama.Put(ClockTower(layout.palette.wall, Palette::Teal), {plot.center(), Facing::South});
+}
+
+void DrawTelevisionTower(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    diorama.Put(TelevisionTower(), {plot.center()});
+}
+
+void DrawStadium(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    diorama.Put(Stadium(Palette::Red), {plot.center()}, std::min(plot.size().x / 24, plot.size().y / 18));
+}
+
+void DrawResort(Diorama& diorama, const Area& plot, const AirportLayout& layout)
+{
+    Pave(diorama, plot, layout);
+    diorama.Put(Resort(Palette::Orange), {{plot.center().x, 0, plot.north - 4.2f}, Facing::South});
+    DrawPool(diorama, {plot.west + 1.5f, plot.east - 5.5f, plot.south + 1.4f, plot.north - 9.6f});
+    diorama.Put(Parasol(Palette::Orange), {{plot.east - 2.4f, 0, plot.south + 3}, Facing::West});
+}
+
+void DrawBigWheel(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
+{
+    diorama.Fill(plot, Layer::Concrete, Palette::Shade(Palette::Wood, 1.3f), 1);
+    diorama.Stripes(plot.Grown(-0.5f), Layer::Slab, 0.7f, Palette::Shade(Palette::Wood, 1.2f));
+    SetTurning(BuildBigWheel(diorama.moving()), {In(plot, 0.5f, 0.6f), Facing::South}, 0.15f);
+}
+
+void DrawLighthouse(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
+{
+    diorama.solids().Lathe(plot.center(-0.3f), {{4, 0}, {3.2f, 1.1f}}, Palette::Steel, 7);
+    diorama.Put(Lighthouse(), {plot.center(0.8f)});
+    for (const Vec3 corner : plot.Grown(-1.4f).corners())
+        diorama.Put(Rock(), {corner, corner.z * 50});
+}
+
+// A jetty runs out westwards, with boats on both sides.
+void DrawMarina(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
+{
+    const float z = plot.center().z;
+    diorama.Block({plot.west, plot.east + 4, z - 0.9f, z + 0.9f}, -0.3f, 0.3f, Palette::Wood);
+    const std::array boats{SailingBoat(), MotorBoat(), SailingBoat(Palette::Yellow), MotorBoat(Palette::Red),
+                           SailingBoat(Palette::Purple)};
+    std::size_t berth = 0;
+    for (float x = plot.east - 3; x > plot.west + 1; x -= 4.2f)
+    {
+        diorama.Block(Area::Around({x - 2.1f, 0, z}, {0.6f, 9}), -0.3f, 0.22f, Palette::Shade(Palette::Wood, 1.2f));
+        for (const float side : {-1.0f, 1.0f})
+            diorama.Put(boats[berth++ % boats.size()], {{x, -0.2f, z + 4.6f * side}, 90 - 90 * side});
+    }
+}
+
+void DrawCruiseShip(Diorama& diorama, const Area& plot, const AirportLayout& /*layout*/)
+{
+    diorama.Put(CruiseShip(), {plot.center(-0.2f), plot.size().x > plot.size().y ? Facing::East : Facing::South});
 }
 
 void DrawCargoDepot(Diorama& diorama, const Area& plot, const AirportLayout& layout)
@@ -62,37 +200,45 @@ void DrawHangar(Diorama& diorama, const Area& plot, const AirportLayout& layout)
     diorama.Fill(plot, Layer::Concrete, layout.palette.apron, 2);
     const float x = plot.center().x;
     diorama.Put(Hangar(layout.palette.accent), {{x, 0, plot.north - 8}, Facing::South});
-    diorama.Put(ParkedAircraft(FindAircraftDesign("swift")), {{x, 0, plot.south + 7.5f}, Facing::South + 15});
+    const char* design = layout.landscape == Landscape::Farmland ? "bumble" : "swift";
+    diorama.Put(ParkedAircraft(FindAircraftDesign(design)), {{x, 0, plot.south + 7.5f}, Facing::South + 15});
 }
 
-using Drawer = void (*)(Diorama&, const Area&, const AirportLayout&);
-
-Drawer DrawerOf(const AirportPlan& plan, const std::string& kind)
+SceneObject& BuildLandmark(SceneObject& parent, const Landmark& landmark, const AirportPlan& plan)
 {
-    static const std::map<std::string, Drawer> drawers{
-        {"Garden", DrawGarden}, {"Hotel", DrawHotel}, {"CargoDepot", DrawCargoDepot}, {"Hangar", DrawHangar}};
-    const auto found = drawers.find(kind);
-    if (found == drawers.end())
-        plan.Reject("there is no landmark called " + kind);
-    return found->second;
+    static const std::map<std::string, void (*)(Diorama&, const Area&, const AirportLayout&)> drawers{
+        {"Balloon", DrawBalloon},       {"BigWheel", DrawBigWheel},     {"CargoDepot", DrawCargoDepot},
+        {"ClockTower", DrawClockTower}, {"CruiseShip", DrawCruiseShip}, {"Farmyard", DrawFarmyard},
+        {"Garden", DrawGarden},         {"Hangar", DrawHangar},         {"Inn", DrawInn},
+        {"Lighthouse", DrawLighthouse}, {"Marina", DrawMarina},         {"Market", DrawMarket},
+        {"Pasture", DrawPasture},       {"Resort", DrawResort},         {"Skyscraper", DrawSkyscraper},
+        {"Stadium", DrawStadium},       {"Windmill", DrawWindmill},     {"TelevisionTower", DrawTelevisionTower}};
+    const auto drawer = drawers.find(landmark.kind);
+    if (drawer == drawers.end())
+        plan.Reject("there is no landmark called " + landmark.kind);
+
+    SceneObject& root = parent.AddChild(landmark.kind);
+    Diorama diorama(root);
+    drawer->second(diorama, landmark.plot, plan.layout);
+    diorama.Finish();
+    return root;
 }
 
 } // namespace
 
 std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan& plan)
 {
-    std::vector<SceneObject*> sites;
-    for (unsigned index = 0; index < plan.buildingSites.size(); ++index)
-    {
-        const Area& plot = plan.buildingSites.at(index);
-        SceneObject& finished = parent.AddChild("Landmark");
-        Diorama diorama(finished);
-        DrawerOf(plan, plan.layout.projects.at(index).kind)(diorama, plot, plan.layout);
-        diorama.Finish();
+    for (const Landmark& landmark : plan.layout.landmarks)
+        BuildLandmark(parent, landmark, plan);
 
+    std::vector<SceneObject*> sites;
+    for (const Landmark& project : plan.layout.projects)
+    {
+        const Area& plot = project.plot;
+        const auto index = static_cast<unsigned>(sites.size());
         SceneObject& site = AddPart(parent, "Building site", BuildingSite(plot.size(), index), plot.center());
         site.SetActive(false);
-        HideWhileActive(site, finished);
+        HideWhileActive(site, BuildLandmark(parent, project, plan));
         if (index % 2 == 1)
             MoveTo(BuildCrane(site).root, {{plot.west + 2.5f, 0, plot.north - 2.5f}, Facing::East + 35});
         MarkStatic(site);

@@ -2,6 +2,7 @@
 
 #include "content/airports/scenery/Diorama.h"
 #include "content/models/Landscape.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sun.h"
 #include "platform/scene/SceneObject.h"
 
@@ -37,9 +38,10 @@ Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
     diorama.Finish();
 
     const Color accent = plan.layout.palette.accent;
-    const float shaftHeight = 2 * static_cast<float>(plan.layout.gates);
+    constexpr std::array kTowers{TowerStyle::Timber, TowerStyle::Brick, TowerStyle::Needle};
     Scenery scenery{.root = root,
-                    .tower = BuildControlTower(root, accent, shaftHeight),
+                    .tower =
+                        BuildControlTower(root, kTowers.at(static_cast<std::size_t>(plan.layout.landscape)), accent),
                     .buildingSites = BuildLandmarks(root, plan)};
     MoveTo(scenery.tower.root, plan.airside.tower);
 
@@ -47,7 +49,10 @@ Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
     const TurningModel radar = BuildRadar(root);
     MoveTo(radar.root, {{runway.east - 6, 0, runway.south - 20}});
     const TurningModel windsock = BuildWindsock(root);
-    MoveTo(windsock.root, {{runway.west + 48, 0, runway.north + 6}, Facing::West + 20});
+    MoveTo(windsock.root, {{plan.airside.takeOff.start().x + 30, 0, runway.north + 5}, Facing::East + 20});
+    MarkStatic(windsock.root);
+    for (SceneObject* base : {&scenery.tower.root, &radar.root})
+        base->Get<MeshRenderer>()->SetStatic(true);
     scenery.turningParts = {&scenery.tower.head, &radar.head};
 
     std::vector<Pose> doorways = plan.terminal.entranceDoors;

@@ -2,9 +2,11 @@
 #include "content/airports/scenery/Scenery.h"
 #include "content/models/Details.h"
 #include "content/models/Landscape.h"
+#include "content/models/Sights.h"
 #include "platform/base/RandomSource.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Nimbo::Content {
 namespace {
@@ -14,16 +16,21 @@ constexpr float kSmallestPlot = 11;
 // Bare ground goes on this far, for windows that see past the camera's bounds.
 constexpr float kHorizon = 500;
 
-// The ground that the airport itself needs, with room for wings and for aircraft low in the sky.
+// The runway, the taxiways and the grass between them.
+Area Airfield(const AirsidePlan& airside)
+{
+    const Area& runway = airside.runway;
+    return {runway.west - 6, runway.east + 6, airside.apron.north - 6, runway.north + 7};
+}
+
+// The ground that the airport itself needs.
 std::vector<Area> AirportGrounds(const AirportPlan& plan)
 {
     const AirsidePlan& airside = plan.airside;
     const ForecourtPlan& forecourt = plan.forecourt;
-    const Area& runway = airside.runway;
     const Area& plaza = forecourt.hall.floor;
     std::vector<Area> grounds{
-        {runway.west - 70, runway.east + 45, runway.south - 7, runway.north + 8},
-        {runway.west, runway.east, airside.apron.north - 9, runway.south},
+        Airfield(airside),
         airside.apron.Grown(2),
         airside.yard.Grown(2),
         Area::Under(airside.tower, {12, 12}),
@@ -65,11 +72,13 @@ class Landscaper
 public:
     Landscaper(Diorama& diorama, const AirportPlan& plan)
         : _diorama(diorama), _plan(plan), _palette(plan.layout.palette), _random(plan.layout.seed),
-          _world(plan.camera.bounds.Grown(15)), _taken(AirportGrounds(plan))
+          _world(plan.camera.bounds.Grown(15)), _grounds(AirportGrounds(plan)), _taken(_grounds)
     {
         const Color leaves = _palette.foliage;
         if (plan.layout.landscape == Landscape::Coast)
             _trees = {PalmTree(), PalmTree(), PalmTree(), Bush(leaves), Bush(Palette::Pink)};
+        else if (plan.layout.landscape == Landscape::City)
+            _trees = {LeafyTree(leaves), LeafyTree(Palette::Shade(leaves, 0.86f)), PoplarTree(Palette::Yellow)};
         else
             _trees = {LeafyTree(leaves),
                       LeafyTree(Palette::Shade(leaves, 0.86f)),
@@ -78,41 +87,39 @@ public:
                       PineTree(),
                       Bush()};
         for (unsigned variant = 0; variant < 8; ++variant)
-        {
             _houses.push_back(House(variant));
-            if (plan.layout.landscape == Landscape::City)
-                _blocks.push_back(CityBlock(variant, 2 + static_cast<int>(variant % 5)));
-        }
+
+        // Nothing stands where aircraft are low in the sky.
+        const Area& runway = plan.airside.runway;
+        _taken.push_back({_world.west, _world.east, runway.south - 7, runway.north + 7});
+        for (const Landmark& landmark : plan.layout.landmarks)
+            _taken.push_back(landmark.plot.Grown(0.5f));
     }
 
     std::vector<Area> Draw()
     {
-        _diorama.Fill(_world.Grown(kHorizon), Layer::Grass, _palette.grass);
-        const Area& runway = _plan.airside.runway;
-        _diorama.Stripes({runway.west - 8, runway.east + 8, _plan.airside.apron.north - 6, runway.north + 7},
-                         Layer::Meadow, 4, Palette::Shade(_palette.grass, 0.95f));
-        if (_plan.layout.landscape == Landscape::Coast)
+        switch (_plan.layout.landscape)
         {
-            DrawShore(runway.north + 10, 1);
-            DrawShore(_plan.forecourt.tunnels.front().position.z - 9.5f, -1);
-        }
-
-        for (const Area& plot : Plots())
-        {
-            switch (_plan.layout.landscape)
-            {
-            case Landscape::Farmland:
+        case Landscape::Farmland:
+            _diorama.Fill(_world.Grown(kHorizon), Layer::Grass, _palette.grass);
+            for (const Area& plot : Plots())
                 DrawFarmland(plot.Grown(-1.6f));
-                break;
-            case Landscape::City:
+            PlantLeftovers(0.6f);
+            break;
+        case Landscape::City:
+            _diorama.Fill(_world.Grown(kHorizon), Layer::Beach, Palette::Shade(_palette.paving, 0.92f));
+            _diorama.Fill({_world.west, _world.east, _plan.airside.runway.south - 7, _plan.airside.runway.north + 7},
+                          Layer::Grass, _palette.grass);
+            _diorama.Fill(Airfield(_plan.airside), Layer::Grass, _palette.grass, 4);
+            for (const Area& plot : Plots())
                 DrawCityPlot(plot);
-                break;
-            case Landscape::Coast:
-                DrawCoastPlot(plot.Grown(-1));
-                break;
-            }
+            PlantLeftovers(0.45f);
+            break;
+        case Landscape::Coast:
+            DrawIslands();
+            break;
         }
-        PlantLeftovers();
+        _diorama.Stripes(Airfield(_plan.airside).Grown(-2), Layer::Meadow, 4, Palette::Shade(_palette.grass, 0.95f));
         return _busyBlocks;
     }
 
@@ -207,7 +214,7 @@ private:
 
     void DrawFarmland(const Area& plot)
     {
-        static constexpr std::array crops{Color::Hex(0xF2CF63), Color::Hex(0xF2CF63), Color::Hex(0xB4DB62),
+        static constexpr std::array crops{Palette::Wheat,       Palette::Wheat,       Color::Hex(0xB4DB62),
                                           Color::Hex(0x6DBB55), Color::Hex(0xBE9260), Color::Hex(0xC2A9E2)};
         const float use = _random.Value();
         _taken.push_back(plot.Grown(-1));
@@ -250,84 +257,99 @@ private:
             _diorama.Dashes({block.west, 0, plot.south}, {block.east, 0, plot.south}, 1.8f, 0.18f, Palette::White);
             _diorama.Dashes({plot.west, 0, block.south}, {plot.west, 0, block.north}, 1.8f, 0.18f, Palette::White);
         }
-        if (std::min(block.size().x, block.size().y) < 11 || _random.Chance(0.2f))
+        if (std::min(block.size().x, block.size().y) < 11 || _random.Chance(0.1f))
         {
             _diorama.Fill(block.Grown(-1), Layer::Crop, _palette.grass, 1.5f);
             return Scatter(block.Grown(-1.5f), 5.4f, 0.7f, _trees);
         }
-        // Tall buildings just south of the airport would hide it.
-        const Area hidden{block.west, block.east + 5, block.north, block.north + 12};
-        const bool low = hidden.Overlaps(_plan.forecourt.carPark.Grown(6)) || hidden.Overlaps(_plan.terminal.pier);
+        const glm::ivec2 count = glm::max(glm::ivec2(block.Grown(-0.5f).size() / 10.0f), 1);
+        const Vec2 cell = block.Grown(-0.5f).size() / Vec2(count);
+        const float scale = std::min({cell.x / 9.6f, cell.y / 9.6f, 1.3f});
         OnGrid(block.Grown(-0.5f), 10, 0, [&](Vec3 point) {
-            if (_random.Chance(0.15f))
-                PutLoosely(_trees.front(), point);
-            else
-                _diorama.Put(Any(low ? _houses : _blocks), {point, Facing::South});
+            const int wanted = _random.Chance(0.4f) ? _random.Range(6, 11) : _random.Range(3, 6);
+            const int allowed = static_cast<int>(HeadroomAt(point) / scale / 2.4f);
+            _diorama.Put(Building(std::clamp(allowed, 2, wanted)), {point, Facing::South}, scale);
         });
     }
 
-    void DrawCoastPlot(const Area& plot)
+    // How tall something may be there before it hides the airport.
+    float HeadroomAt(Vec3 point) const
     {
-        const float use = _random.Value();
-        if (use > 0.7f)
-            return;
-        _taken.push_back(plot);
-        if (use < 0.35f)
-            DrawHouses(plot);
-        else if (use < 0.62f)
-            DrawWood(plot);
-        else
-            DrawPond(plot);
+        constexpr float kReach = 50, kHalfWidth = 7;
+        const Pose view{point, _plan.layout.viewYaw};
+        float distance = 0;
+        const auto isBehind = [&](const Area& area) {
+            return area.Grown(kHalfWidth).Contains(view.ToWorld({0, 0, distance}));
+        };
+        while (distance < kReach && std::ranges::none_of(_grounds, isBehind))
+            distance += 2;
+        return distance * std::tan(glm::radians(_plan.layout.viewPitch));
     }
 
-    // A beach along `z`, and the sea to the north of it (`seaward` 1) or to the south (-1).
-    void DrawShore(float z, float seaward)
+    const MeshPtr& Building(int floors)
     {
-        const auto at = [=](float x, float out) {
-            const float wave = 2.2f * std::sin(x / 17) + 1.2f * std::sin(x / 7.3f + out / 9);
-            return Vec3{x, 0, z + seaward * (out + wave)};
-        };
-        const auto band = [&](float out, Layer layer, Color color) {
-            const float farZ = z + seaward * kHorizon;
-            MeshBuilder::Outline outline{{_world.east + kHorizon, farZ}, {_world.west - kHorizon, farZ}};
-            outline.emplace_back(_world.west - kHorizon, z + seaward * out);
-            for (float x = _world.west; x < _world.east; x += 4)
-                outline.emplace_back(x, at(x, out).z);
-            outline.emplace_back(_world.east + kHorizon, z + seaward * out);
-            _diorama.ground().Polygon(outline, Diorama::HeightOf(layer), color);
-        };
-        band(0, Layer::Field, Color::Hex(0xFBE6B0));
-        band(8, Layer::Crop, Palette::White);
-        band(8.8f, Layer::Shallows, Color::Hex(0x8BE3E6));
-        band(15, Layer::Water, Color::Hex(0x58CBE8));
-        band(30, Layer::Kerb, Color::Hex(0x3FB4E6));
-        _taken.push_back({_world.west, _world.east, std::min(z - seaward, z + seaward * kHorizon),
-                          std::max(z - seaward, z + seaward * kHorizon)});
+        const auto variant = static_cast<unsigned>(_random.Range(0, 5) + floors);
+        MeshPtr& mesh = _buildings[{floors, variant}];
+        if (!mesh)
+            mesh = floors < 6 ? CityBlock(variant, floors) : Skyscraper(variant, floors);
+        return mesh;
+    }
 
-        const std::vector beach{Parasol(Palette::Red), Parasol(Palette::Blue), Parasol(Palette::Orange), PalmTree(),
-                                Rock()};
-        const std::vector boats{SailingBoat(), SailingBoat(Palette::Yellow), MotorBoat()};
-        for (float x = _world.west; x < _world.east; x += 7)
+    // The airport has an island to itself, among smaller ones.
+    void DrawIslands()
+    {
+        _diorama.Fill(_world.Grown(kHorizon), Layer::Sea, Color::Hex(0x35B5EA));
+        std::vector<Area> lands = _grounds;
+        for (const Area& plot : Plots())
         {
-            if (_random.Chance(0.65f))
-            {
-                const Vec3 place = at(x, _random.Range(3.0f, 6.0f));
-                PutLoosely(Any(beach), place);
-            }
-            if (_random.Chance(0.3f))
-            {
-                const Vec3 place = at(x, _random.Range(20.0f, 60.0f));
-                PutLoosely(Any(boats), place);
-            }
+            const Area islet = plot.Grown(-_random.Range(2.0f, 7.0f));
+            const auto isNear = [&islet](const Area& taken) { return taken.Overlaps(islet.Grown(14)); };
+            if (std::min(islet.size().x, islet.size().y) < 14 || std::ranges::any_of(_taken, isNear) ||
+                !_random.Chance(0.4f))
+                continue;
+            lands.push_back(islet);
+            _taken.push_back(islet);
+            if (_random.Chance(0.5f))
+                DrawHouses(islet);
+            else
+                DrawWood(islet);
         }
-        _diorama.Put(Lighthouse(), {at(_plan.terminal.arrivals.east + seaward * 10, 5.5f)});
+        for (const Area& land : lands)
+        {
+            _diorama.Fill(land.Grown(9), Layer::Lagoon, Color::Hex(0x6FDDE8), 13);
+            _diorama.Fill(land.Grown(4), Layer::Surf, Palette::White, 8);
+            _diorama.Fill(land.Grown(3.3f), Layer::Beach, Color::Hex(0xFDEBB8), 7.3f);
+        }
+        _diorama.Fill(Airfield(_plan.airside), Layer::Grass, _palette.grass, 5);
+        DrawBeachesAndSea(lands);
     }
 
-    void PlantLeftovers()
+    void DrawBeachesAndSea(const std::vector<Area>& lands)
+    {
+        const std::vector beach{PalmTree(), PalmTree(), PalmTree(), Parasol(Palette::Red), Parasol(Palette::Blue)};
+        const std::vector boats{SailingBoat(), SailingBoat(Palette::Yellow), MotorBoat()};
+        OnGrid(_world, 3.4f, 0.3f, [&](Vec3 point) {
+            const auto within = [point](const std::vector<Area>& areas, float margin) {
+                return std::ranges::any_of(areas, [=](const Area& area) { return area.Grown(margin).Contains(point); });
+            };
+            const float luck = _random.Value();
+            if (within(lands, 1.8f))
+            {
+                if (luck < 0.7f && !within(_taken, 0))
+                    PutLoosely(Any(beach), point);
+            }
+            else if (luck < 0.07f && !within(lands, 6))
+                _diorama.Fill(Area::Around(point, {1.2f + 30 * luck, 0.25f}), Layer::Surf, Color::Hex(0xB5EEF8));
+            else if (luck > 0.992f && !within(_taken, 10))
+                PutLoosely(Any(boats), point);
+        });
+    }
+
+    void PlantLeftovers(float chance)
     {
         OnGrid(_world, 5.5f, 0.3f, [&](Vec3 point) {
             const auto covers = [point](const Area& taken) { return taken.Grown(1.2f).Contains(point); };
-            if (_random.Chance(0.5f) && std::ranges::none_of(_taken, covers))
+            if (_random.Chance(chance) && std::ranges::none_of(_taken, covers))
                 PutLoosely(Any(_trees), point);
         });
     }
@@ -337,8 +359,10 @@ private:
     const SitePalette& _palette;
     RandomSource _random;
     const Area _world;
+    const std::vector<Area> _grounds;
     std::vector<Area> _taken, _busyBlocks;
-    std::vector<MeshPtr> _trees, _houses, _blocks;
+    std::vector<MeshPtr> _trees, _houses;
+    std::map<std::pair<int, unsigned>, MeshPtr> _buildings;
 };
 
 } // namespace

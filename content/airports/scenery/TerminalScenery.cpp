@@ -1,23 +1,66 @@
 #include "content/airports/scenery/Diorama.h"
 #include "content/airports/scenery/Scenery.h"
 #include "content/models/Details.h"
+#include "content/models/Figures.h"
 
 namespace Nimbo::Content {
 namespace {
 
-// Each section's floor has a tint of its own, so that the passengers' road can be read from afar.
-void DrawFloors(Diorama& diorama, const TerminalPlan& terminal, const SitePalette& palette)
+void DrawPlanks(Diorama& diorama, const Area& area, Color color)
 {
+    diorama.Fill(area, Layer::Slab, color);
+    diorama.Stripes(area, Layer::Asphalt, 0.7f, Palette::Shade(color, 0.955f), true);
+}
+
+void DrawMarble(Diorama& diorama, const Area& area, Color color, Color tint)
+{
+    diorama.Fill(area, Layer::Concrete, Palette::Slate);
+    diorama.Fill(area.Grown(-0.5f), Layer::Slab, color);
+    diorama.Chequer(area.Grown(-0.5f), Layer::Asphalt, 2.6f, Lerp(color, tint, 0.24f));
+}
+
+void DrawWaves(Diorama& diorama, const Area& area, Color color, Color tint)
+{
+    diorama.Fill(area, Layer::Slab, color);
+    for (float z = area.south + 2.2f; z < area.north - 1.8f; z += 4.4f)
+    {
+        std::vector<Vec3> wave;
+        Along(area.size().x - 0.8f, 1.6f, [&](float from, float to, unsigned index) {
+            for (const float x : {from, to})
+            {
+                if (x == to || index == 0)
+                    wave.emplace_back(area.west + 0.4f + x, Diorama::HeightOf(Layer::Asphalt),
+                                      z + 0.8f * std::sin(x / 2));
+            }
+        });
+        diorama.ground().Ribbon(wave, 1.5f, Lerp(color, tint, 0.2f));
+    }
+}
+
+// Each section's floor has a tint of its own, so that the passengers' road can be read from afar.
+void DrawFloors(Diorama& diorama, const TerminalPlan& terminal, const AirportLayout& layout)
+{
+    const SitePalette& palette = layout.palette;
     const auto floor = [&](const Area& area, Color tint) {
-        diorama.Fill(area.Grown(1.6f), Layer::Concrete, palette.paving, 1.2f);
-        diorama.Fill(area, Layer::Asphalt, Lerp(palette.floor, tint, 0.16f));
-        diorama.Chequer(area, Layer::Floor, 2.2f, Lerp(palette.floor, tint, 0.26f));
+        diorama.Fill(area.Grown(1.6f), Layer::Kerb, palette.paving, 1.2f);
+        const Color color = Lerp(palette.floor, tint, 0.13f);
+        if (layout.landscape == Landscape::Farmland)
+            DrawPlanks(diorama, area, color);
+        else if (layout.landscape == Landscape::City)
+            DrawMarble(diorama, area, color, Lerp(tint, Palette::Slate, 0.5f));
+        else
+            DrawWaves(diorama, area, color, tint);
     };
-    floor(terminal.checkIn.floor, Palette::Sand);
+    floor(terminal.checkIn.floor, Palette::Yellow);
     floor(terminal.security.floor, Palette::Blue);
     floor(terminal.dutyFree.floor, Palette::Pink);
-    floor(terminal.pier, Palette::Teal);
+    floor(terminal.pier, layout.landscape == Landscape::Farmland ? Palette::Wood : Palette::Teal);
     floor(terminal.arrivals, Palette::Lime);
+
+    // The rug on which passengers wait for their gate.
+    const Area lounge = terminal.boarding.entrance.Grown(0.9f);
+    diorama.Fill(lounge, Layer::Floor, Palette::Shade(palette.accent, 1.35f), 1.8f);
+    diorama.Fill(lounge.Grown(-0.4f), Layer::Carpet, Palette::Shade(palette.accent, 1.62f), 1.4f);
 
     const float x = terminal.arrivals.center().x;
     diorama.Arrow({{x, 0, terminal.arrivals.south + 2.6f}, Facing::South}, 2.4f, Palette::Green);
@@ -51,22 +94,61 @@ void DrawGlazing(Diorama& diorama, const Area& wall, float bottom, float top, Co
     }
 }
 
-void DrawWall(Diorama& diorama, const WallPlan& wall, const SitePalette& palette)
+// What stands at intervals along the outer walls: a flower box, a pillar with a lamp, or a mast with a pennant.
+MeshPtr WallOrnament(const AirportLayout& layout)
 {
-    switch (wall.kind)
+    using namespace Palette;
+    MeshBuilder mesh;
+    if (layout.landscape == Landscape::Farmland)
     {
-    case WallPlan::Kind::Low:
-        diorama.Block(wall.area, -0.1f, 1.1f, palette.wall);
-        diorama.Block(wall.area.Grown(0.1f), 1.1f, 1.3f, palette.accent);
-        break;
-    case WallPlan::Kind::Glazed:
-        diorama.Block(wall.area, -0.1f, 0.8f, palette.wall);
-        DrawGlazing(diorama, wall.area, 0.8f, 2.4f, palette.accent);
-        break;
-    case WallPlan::Kind::Partition:
-        DrawGlazing(diorama, wall.area, 0, 1.3f, Palette::Steel);
-        break;
+        mesh.Block({0, 0, 0}, {0.7f, 1.45f, 0.7f}, Bark);
+        mesh.Sphere({0, 1.7f, 0}, {0.62f, 0.42f, 0.62f}, Green, 5, 2);
+        Around(mesh, 3, [&] { mesh.Disc({0, 2.05f, 0.28f}, 0.22f, Red, 5); });
     }
+    else if (layout.landscape == Landscape::City)
+    {
+        mesh.Block({0, 0, 0}, {0.9f, 2.5f, 0.9f}, layout.palette.wall);
+        mesh.Block({0, 2.5f, 0}, {1.1f, 0.2f, 1.1f}, Cream);
+        mesh.Taper({0, 2.7f, 0}, {0.4f, 0.4f}, {0.55f, 0.55f}, 0.55f, Paint::Glowing(Shade(Yellow, 1.4f), 0.8f));
+    }
+    else
+    {
+        mesh.Taper({0, 0, 0}, {0.5f, 0.5f}, {0.12f, 0.12f}, 4.6f, White);
+        const auto sideways = mesh.At({0, 0, 0}, Facing::East);
+        mesh.ExtrudeProfile({{0.1f, 2.6f}, {0.1f, 4.5f}, {1.3f, 2.7f}}, 0.06f, Orange);
+    }
+    return mesh.Build();
+}
+
+void DrawWall(Diorama& diorama, const WallPlan& wall, const AirportLayout& layout, const MeshPtr& ornament)
+{
+    if (wall.kind == WallPlan::Kind::Partition)
+        return DrawGlazing(diorama, wall.area, 0, 1.3f, Palette::Steel);
+
+    const SitePalette& palette = layout.palette;
+    const Color trim =
+        std::array{Palette::Bark, Palette::Cream, Palette::White}.at(static_cast<std::size_t>(layout.landscape));
+    const bool glazed = wall.kind == WallPlan::Kind::Glazed;
+    diorama.Block(wall.area, -0.1f, glazed ? 0.8f : 1.1f, palette.wall);
+    if (glazed)
+        DrawGlazing(diorama, wall.area, 0.8f, 2.4f, trim);
+    else
+        diorama.Block(wall.area.Grown(0.1f), 1.1f, 1.3f, trim);
+
+    // Only at the wall's east or north end, where the next wall may begin.
+    const Area line = wall.area.Grown(-0.2f);
+    const Vec3 from{line.west, 0, line.south}, to{line.east, 0, line.north};
+    const float length = glm::distance(from, to);
+    Along(length, 8, [&](float, float at, unsigned) { diorama.Put(ornament, {Lerp(from, to, at / length)}); });
+}
+
+// Passengers never sit down, and a lounge of empty seats would look deserted.
+void SeatTravellers(Diorama& diorama, const Pose& row, unsigned& variant)
+{
+    Spread(Furnishing::kSeatsInRow, 0.8f * Furnishing::kSeatsInRow, [&](float x, unsigned) {
+        if (PickIndex(++variant, 9, 10) < 3)
+            MoveTo(BuildSeatedTraveller(diorama.still(), variant), {row.ToWorld({x, 0, 0}), row.yaw});
+    });
 }
 
 MeshPtr MeshOf(Furnishing::Kind kind, const SitePalette& palette)
@@ -95,20 +177,24 @@ void DrawTerminal(Diorama& diorama, const AirportPlan& plan)
 {
     const TerminalPlan& terminal = plan.terminal;
     const SitePalette& palette = plan.layout.palette;
-    DrawFloors(diorama, terminal, palette);
+    DrawFloors(diorama, terminal, plan.layout);
     DrawQueueMats(diorama, terminal.checkIn, Palette::Blue);
     DrawQueueMats(diorama, terminal.security, Palette::Purple);
     DrawQueueMats(diorama, terminal.boarding, Palette::Orange);
+    const MeshPtr ornament = WallOrnament(plan.layout);
     for (const WallPlan& wall : terminal.walls)
-        DrawWall(diorama, wall, palette);
+        DrawWall(diorama, wall, plan.layout, ornament);
 
     std::map<Furnishing::Kind, MeshPtr> meshes;
+    unsigned traveller = plan.layout.seed;
     for (const Furnishing& piece : terminal.furniture)
     {
         MeshPtr& mesh = meshes[piece.kind];
         if (!mesh)
             mesh = MeshOf(piece.kind, palette);
         diorama.Put(mesh, piece.pose);
+        if (piece.kind == Furnishing::Kind::Seats && terminal.pier.Contains(piece.pose.position))
+            SeatTravellers(diorama, piece.pose, traveller);
     }
 }
 
