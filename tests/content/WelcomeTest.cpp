@@ -1,3 +1,4 @@
+#include "content/interface/Interface.h"
 #include "content/progression/Progression.h"
 #include "game/config/GlobalConfig.h"
 #include "game/core/GameSettings.h"
@@ -8,6 +9,7 @@
 #include "platform/services/Localization.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/content/monetisation/MonetisationTest.h"
+#include "ui/framework/InputModule.h"
 #include "ui/framework/MainCanvas.h"
 
 namespace Nimbo::Content {
@@ -124,6 +126,37 @@ TEST_F(WelcomeTest, SettingsTakeEffectAtOnceAndAreKept)
     EXPECT_TRUE(settings().notifications() && settings().personalizedAds());
 }
 
+TEST_F(WelcomeTest, AChangeOfLanguageReachesTheHudAndTheWindowsThatWereBuiltBeforeIt)
+{
+    installation.device.language = "pl";
+    Start();
+    const auto readEverything = [this] {
+        std::string text;
+        for (const HudButton& entry : GetParts<Interface>().hud.menuButtons)
+        {
+            entry.button.onClick.Raise();
+            RunFor(1s);
+            for (const Label* label : InPlay<Label>())
+                text += label->text() + "\n";
+            UI::InputModule::events().onBackPressed.Raise();
+            RunFor(1s);
+        }
+        return text;
+    };
+    const auto polish = testing::ContainsRegex("ą|ć|ę|ł|ń|ó|ś|ź|ż");
+    EXPECT_THAT(readEverything(), polish);
+
+    Tap("Menu.Upgrades");
+    Tap("settings");
+    Tap("SettingsWindow/en_US");
+    Tap("SettingsWindow/close");
+    for (const Label* label : InPlay<Label>())
+        EXPECT_THAT(label->text(), Not(polish)) << "on the sheet that stayed open";
+    UI::InputModule::events().onBackPressed.Raise();
+    RunFor(1s);
+    EXPECT_THAT(readEverything(), Not(polish));
+}
+
 TEST_F(WelcomeTest, ConfiguredLinksAreOfferedAndOpen)
 {
     Start();
@@ -204,6 +237,10 @@ TEST_F(WelcomeTest, NotificationsAreAskedForAfterTheFirstReturnAndNeverAgain)
     {
         ComeBackAfter(1min);
         Tap("WelcomeBackWindow/WelcomeBack.Collect");
+        Tap("Menu.Upgrades");
+        RunFor(5s);
+        EXPECT_FALSE(IsUp("AskForNotificationsWindow")) << "the player is busy";
+        UI::InputModule::events().onBackPressed.Raise();
         ASSERT_EQ(RunUntil([] { return IsUp("AskForNotificationsWindow"); }, 5s), first);
         if (!first)
             break;

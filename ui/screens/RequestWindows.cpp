@@ -3,10 +3,23 @@
 #include "game/core/GameSettings.h"
 #include "game/core/NimboGame.h"
 #include "game/core/Utils.h"
+#include "platform/widgets/Canvas.h"
 #include "ui/framework/MainCanvas.h"
 #include "ui/framework/PanelOpener.h"
 
 namespace Nimbo::UI {
+namespace {
+
+constexpr float kPollSeconds = 0.5f;
+
+// Also those that are shown outside the queue.
+bool IsAnyWindowUp()
+{
+    const Canvas* canvas = MainCanvas::canvas();
+    return canvas != nullptr && std::ranges::any_of(canvas->object().GetAllInChildren<Panel>(), &Panel::isShown);
+}
+
+} // namespace
 
 void RequestWindow::OnYes()
 {
@@ -41,7 +54,8 @@ void OneTimeRequest::Ask()
 
 void OneTimeRequest::OpenWhenUndisturbed()
 {
-    RunWhen({*this, &OneTimeRequest::Open}, [] { return MainCanvas::currentPanel() == nullptr; });
+    RunWhen(
+        {*this, &OneTimeRequest::Open}, [] { return !IsAnyWindowUp(); }, kPollSeconds);
 }
 
 void OneTimeRequest::Open()

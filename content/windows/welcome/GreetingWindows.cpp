@@ -70,6 +70,7 @@ struct RequestLook
     std::string titleTerm;
     std::string questionTerm;
     std::string yesTerm;
+    std::string noTerm;
     Tone tone;
 };
 
@@ -82,8 +83,9 @@ Window& AddRequest(SceneObject& root, const RequestLook& look, void (*decorate)(
     AddLocalizedLabel(frame.body, look.questionTerm, Anchoring::Top(190, {30, 305, 30, 0}), Sized(kBody, 42));
     const Vec2 size(kHalfWidth, kActionHeight);
     const TextButton no =
-        AddTextButton(frame.body, "Request.No", Anchoring::At(Anchor::kBottomLeft, {0, 10}, size), kSnow);
+        AddTextButton(frame.body, look.noTerm, Anchoring::At(Anchor::kBottomLeft, {0, 10}, size), kSnow);
     const TextButton yes = AddTextButton(frame.body, look.yesTerm, Anchoring::At(Anchor::kBottomRight, {0, 10}, size));
+    no.object.SetName("Request.No");
     yes.object.SetName("Request.Yes");
 
     auto& window = root.Add<Window>(UI::Panel::Settings{.priority = Priority::kRequest, .animationSet = PopUpClips()});
@@ -165,9 +167,9 @@ void BuildWelcomeBackWindow(SceneObject& root)
 void BuildRateGameWindow(SceneObject& root)
 {
     // With no store page to go to, it only asks the question.
-    const RequestLook look = !HasStorePage()
-                                 ? RequestLook{"Panel.Title.Rate", "Rate.Question", "Rate.Yes", kPurple}
-                                 : RequestLook{"Panel.Title.Rate", "Rate.Review", "Rate.OpenStore", kPurple};
+    const RequestLook look =
+        !HasStorePage() ? RequestLook{"Panel.Title.Rate", "Rate.Question", "Rate.Yes", "Rate.No", kPurple}
+                        : RequestLook{"Panel.Title.Rate", "Rate.Review", "Rate.OpenStore", "Request.No", kPurple};
     auto& window = AddRequest<UI::RateGameWindow>(root, look, AddArchOfStars);
     AnalyticsSender& analytics = GetParts<MonetisationParts>().analytics;
     window.onYes.Bind(analytics, [&analytics] { analytics.LogGameRated(true); });
@@ -177,7 +179,8 @@ void BuildRateGameWindow(SceneObject& root)
 void BuildAskForNotificationsWindow(SceneObject& root)
 {
     auto& window = AddRequest<UI::AskForNotificationsWindow>(
-        root, {"Panel.Title.Notifications", "Notifications.Question", "Notifications.Yes", kBlue}, AddBell);
+        root, {"Panel.Title.Notifications", "Notifications.Question", "Notifications.Yes", "Request.No", kBlue},
+        AddBell);
     GameSettings& settings = Runtime::Service<GameAssets>().settings;
     Analytics& analytics = Runtime::Service<MonetisationAssets>().analytics;
     window.onYes.Bind(settings, [&settings] { settings.SetNotifications(true); });

@@ -181,6 +181,9 @@ void BuildPrivacySettingsWindow(SceneObject& root)
     const float height = 2 * (kConsentHeight + kGap) + (firstStart ? kRowHeight + kGap : 0) + 150;
     const WindowFrame frame =
         AddWindowFrame(root, {.titleTerm = "Panel.Title.Privacy", .icon = Sprite("lock"), .bodyHeight = height});
+    // Clear of the loading screen's logo.
+    if (firstStart)
+        root.GetOrAdd<RectTransform>().SetAnchoredPosition({0, -60});
     SceneObject& lines = AddLines(frame);
     UI::SimpleToggle& ads = AddConsent(lines, "PersonalizedAds", Sprite("ondemand_video"), kPurple);
     UI::SimpleToggle& analytics = AddConsent(lines, "Analytics", Sprite("insert_chart"), kBlue);
