@@ -87,10 +87,11 @@ float Fonts::Advance(Typeface typeface, char32_t code) const
 
 float Fonts::DigitCell(Typeface typeface) const
 {
-    float widest = 0;
+    // The mean, not the widest: round digits can spare their margins, and a 1 would otherwise stand in a gap.
+    float sum = 0;
     for (char32_t digit = U'0'; digit <= U'9'; ++digit)
-        widest = std::max(widest, Advance(typeface, digit));
-    return widest;
+        sum += Advance(typeface, digit);
+    return sum / 10;
 }
 
 char32_t Fonts::FindSymbol(std::string_view name) const

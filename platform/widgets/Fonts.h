@@ -44,7 +44,7 @@ public:
 
     bool Has(Typeface typeface, char32_t code) const;
     float Advance(Typeface typeface, char32_t code) const;
-    // The advance of the widest digit.
+    // The advance that every digit of a counter gets.
     float DigitCell(Typeface typeface) const;
     // The character of a Material Icons name, or 0.
     char32_t FindSymbol(std::string_view name) const;
