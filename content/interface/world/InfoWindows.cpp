@@ -18,9 +18,10 @@ using namespace Theme;
 
 constexpr float kNoticeTime = 3;
 
+// Every session opens at the bottom of the scale, so that end looks bored rather than angry.
 Sprite MoodIcon(int step)
 {
-    return Sprite("mood_" + std::to_string(step));
+    return Sprite((step < 2 ? "bored_" : "mood_") + std::to_string(step));
 }
 
 // The unlock's callback does the spending, so its button only has to follow the balance.
