@@ -24,7 +24,7 @@ const AirportSite& PrepareSite(const AirportCore& core)
     root.Add<WaypointTrafficController>();
     auto& passengers = KeepParts(root, TerminalAgentSpawnerConnector("Passengers"));
     auto& bags = KeepParts(root, BagSpawnerConnector("Bags"));
-    return KeepParts(root, AirportSite{core, plan, scenery, root, passengers, bags});
+    return KeepParts(root, AirportSite{core, plan, scenery, root, passengers, bags, "airports/" + plan.layout.name});
 }
 
 // A gate and the boarding desk of its index hand passengers to each other, and the aircraft's door is open meanwhile.

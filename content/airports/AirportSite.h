@@ -10,10 +10,6 @@
 #include "game/airport/navigation/TerminalAgent.h"
 #include "platform/base/Json.h"
 
-namespace Nimbo {
-class CountAttribute;
-}
-
 namespace Nimbo::Content {
 
 struct AirportSite
@@ -26,9 +22,10 @@ struct AirportSite
     // The pools of figures and suitcases, which the landside fills.
     TerminalAgentSpawnerConnector& passengers;
     BagSpawnerConnector& bags;
+    // Of the tuning files, relative to the assets.
+    std::filesystem::path folder;
 
-    // A file of this airport's folder in assets/airports.
-    Json LoadTuning(std::string_view file) const;
+    Json LoadTuning(std::string_view file) const { return Json::LoadAsset(folder / file); }
 
     // An asset that lives as long as the scene, so that loading the airport again leaves nothing behind.
     template <class T, class... Args>
@@ -45,8 +42,5 @@ struct AirportSite
         return MakeAsset<Config>(std::move(name), json, core.assets.boosters);
     }
 };
-
-// Fails on `json`, the count's place in its file, when it can be upgraded beyond the number of children placed.
-void CheckCount(const CountAttribute& count, const Json& json, std::size_t placed);
 
 } // namespace Nimbo::Content

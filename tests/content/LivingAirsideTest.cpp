@@ -199,6 +199,12 @@ TEST_F(LivingAirsideTest, WhatWasBoughtAndHiredStillWorksAfterARestart)
 
     Restart();
     EXPECT_EQ(levels(), bought);
+    Step(5);
+    for (const AttributesHolder* holder : InPlay<AttributesHolder>())
+    {
+        const auto* staffed = dynamic_cast<const IAutomationTarget*>(holder);
+        EXPECT_TRUE(staffed == nullptr || staffed->isAutomationEnabled()) << holder->name();
+    }
     bool leftByTheJetBridge = false;
     tower().onAircraftGone.Add(*this, [&](AircraftInfo& info) {
         leftByTheJetBridge |= info.aircraft->aircraftClass() == AirportClass::International;

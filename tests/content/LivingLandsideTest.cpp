@@ -14,6 +14,11 @@
 #include "game/economy/Collectors.h"
 #include "game/model/GameData.h"
 #include "tests/support/AirportTest.h"
+#include "game/airport/airside/BoardingHandlerController.h"
+#include "game/airport/navigation/QueuedAgentContainer.h"
+#include "content/airports/AirportSite.h"
+#include "game/config/GlobalConfig.h"
+#include "game/core/GameSettings.h"
 
 #include <map>
 
@@ -149,9 +154,57 @@ TEST_P(EveryLandsideTest, EverySectionStillEarnsAfterAFastHourAndNothingPilesUp)
 
     EXPECT_THAT(payments, testing::Each(testing::Pair(testing::_, testing::Gt(0))));
     EXPECT_GT(shuttles, 1);
-    EXPECT_LT(landside().crowd.childCount(), 800);
-    const auto& suitcases = *landside().crowd.parent()->GetInChildren<BagSpawner>();
-    EXPECT_LT(suitcases.instanceCount(), 400);
+    EXPECT_LT(figuresMade(), 800);
+    EXPECT_LT(bagsMade(), 400);
+}
+
+TEST_F(LivingLandsideTest, ANewAirportsFirstBusCarriesTheScriptedLoad)
+{
+    // It comes and goes behind the loading screen.
+    Launch();
+    assets().settings.SetLegalAgreement(true);
+    const auto spots = InPlay<TransporterHandlingSpotController>;
+    ASSERT_TRUE(RunUntil([&] { return !spots().empty() && spots().front()->initialized(); }, 30s));
+    const TransporterHandlingSpot& bay = *spots().front()->handlingSpot();
+    ASSERT_TRUE(RunUntil([&] { return !bay.isIdle(); }, 30s));
+
+    const Json loads = airport().site.LoadTuning("landside.json")["forecourt"]["firstLoads"];
+    EXPECT_EQ(bay.subject()->passengers().targetValue(), loads.Items().at(0).AsInt());
+}
+
+TEST_P(EveryLandsideTest, OnlyTheExpressLooksLikeOne)
+{
+    StartAt(GetParam());
+    const Spot& spot = landside().forecourt.spots.front();
+    HireEveryone();
+    Engine::SetTimeScale(10);
+    PassengerTransporterConfig& ordinary = spot.controller.config();
+    std::vector<bool> looksExpress;
+    spot.controller.events().onTransportArrived.Add(*this, [&] {
+        const SceneObject* express = spot.root.FindChild("Express");
+        looksExpress.push_back(express != nullptr && express->activeSelf());
+    });
+
+    TransporterHandlingSpot& bay = *spot.controller.handlingSpot();
+    ASSERT_TRUE(RunUntil([&] { return !looksExpress.empty() && bay.canStartExpressProcessing(); }, 20s));
+    bay.StartExpressProcessing(std::make_shared<PassengerTransporter>(2, ordinary.speed(), ordinary.power()));
+    ASSERT_TRUE(RunUntil([&] { return looksExpress.size() == 3; }, 30s));
+    EXPECT_THAT(looksExpress, testing::ElementsAre(false, true, false));
+}
+
+TEST_F(LivingLandsideTest, BoardingPerformanceCountsTheWalksToTheHallAndIntoTheAircraft)
+{
+    Start();
+    const auto& boarding = landside().boarding;
+    const auto expected = [&](int means) {
+        const float walk = boarding.figures.GetDistanceBetweenSections() +
+                           airside().gates.front().boardingMeans.at(means)->boardingPath()->GetLength();
+        return (60 - walk / assets().global.passengerSpeed()) * boarding.desks.front().controller.power();
+    };
+    ASSERT_GT(boarding.figures.GetDistanceBetweenSections(), 1);
+    EXPECT_NEAR(boarding.controller.GetPerformance(), expected(0), 0.01);
+    UpgradeTo(airside().gates.front().controller.config().level());
+    EXPECT_NEAR(boarding.controller.GetPerformance(), expected(2), 0.01);
 }
 
 TEST_F(LivingLandsideTest, ABoardingDeskAdmitsOnlyAsManyAsItsAircraftHasSeats)

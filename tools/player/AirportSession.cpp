@@ -8,6 +8,7 @@
 #include "game/airport/terminal/GatewayController.h"
 #include "game/config/ChildConfigs.h"
 #include "game/economy/Bank.h"
+#include "game/airport/navigation/Bags.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -20,6 +21,16 @@ constexpr int kFramesToStart = 20;
 double AirportSession::coins()
 {
     return assets().bank.coins().value();
+}
+
+int AirportSession::figuresMade()
+{
+    return landside().crowd.childCount();
+}
+
+int AirportSession::bagsMade()
+{
+    return landside().crowd.parent()->GetInChildren<BagSpawner>()->instanceCount();
 }
 
 void AirportSession::UpgradeTo(ExposedAttribute& attribute, int level)

@@ -18,6 +18,9 @@ public:
     static AirsideParts& airside() { return airport().airside; }
     static Landside& landside() { return airport().landside; }
     static double coins();
+    // Both are pooled, so these are the most that were ever in use at once.
+    static int figuresMade();
+    static int bagsMade();
 
     // Every component of that kind that is in play now, so nothing that is locked.
     template <class T>

@@ -7,6 +7,14 @@
 
 namespace Nimbo::Content {
 
+namespace {
+
+// Well above what the fullest terminal holds, and well below what an hour's leak or backlog comes to.
+constexpr int kMostFigures = 1200;
+constexpr int kMostBags = 600;
+
+} // namespace
+
 void PlayIdle(Playtest& test)
 {
     test.StartAt(test.options().airport);
@@ -37,8 +45,11 @@ void PlayIdle(Playtest& test)
     test.Report("aircraft", *aircraft);
     test.Report("passengers", *passengers);
     test.Report("coins", test.coins() - coinsAtStart);
+    test.Report("figures", test.figuresMade());
+    test.Report("bags", test.bagsMade());
     test.Report("most_objects", mostObjects);
     test.Require(*aircraft > 0 && *passengers > 0 && test.coins() > coinsAtStart, "the airport flies and earns");
+    test.Require(test.figuresMade() <= kMostFigures && test.bagsMade() <= kMostBags, "figures and bags do not pile up");
 }
 
 } // namespace Nimbo::Content

@@ -8,6 +8,7 @@
 #include "game/core/save/AttributesHolderPersister.h"
 #include "game/economy/Collectors.h"
 #include "game/model/GameData.h"
+#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -55,17 +56,28 @@ std::vector<GateDistances> DistancesOf(const AirsidePlan& airside, const Facilit
     return distances;
 }
 
+void CheckTuning(const FacilityKind& kind, const HandlingFacilityConfig& facility, const PropertyHandlerConfig& vehicle)
+{
+    CheckCount(facility.handlerCount(), kind.tuning["handlerCount"], 0, kind.plan.bays.size());
+    CheckVehicle(vehicle, kind.vehicleTuning);
+    CheckStaffPrices(vehicle.automationCost(), kind.vehicleTuning["automationCost"]);
+    CheckBoosts(kind.tuning["levelBooster"], kind.tuning["profit"]);
+    CheckBoosts(kind.tuning["profitBooster"], kind.tuning["profit"]);
+    CheckBoosts(kind.tuning["handlerPowerBooster"], kind.vehicleTuning["power"]);
+    CheckBoosts(kind.tuning["handlerSpeedBooster"], kind.vehicleTuning["speed"]);
+}
+
 template <class Controller, class... Extras>
 FacilityParts BuildFacility(const AirportSite& site, const FacilityKind& kind,
                             const std::vector<StandEquipment>& stands, Extras... extras)
 {
     auto& config = site.MakeConfig<HandlingFacilityConfig>(kind.name, kind.tuning);
-    CheckCount(config.handlerCount(), kind.tuning["handlerCount"], kind.plan.bays.size());
+    const auto& vehicleConfig = site.MakeConfig<PropertyHandlerConfig>(kind.name + " vehicle", kind.vehicleTuning);
+    CheckTuning(kind, config, vehicleConfig);
 
     // New vehicles face the way that this object does.
     SceneObject& object = MoveTo(site.root.AddChild(kind.name), kind.plan.building);
     auto& onVehicleBuilt = KeepParts(object, Event<const VehicleParts&>());
-    const auto& vehicleConfig = site.MakeConfig<PropertyHandlerConfig>(kind.name + " vehicle", kind.vehicleTuning);
     const Depot& depot = KeepParts(object, Depot{site, vehicleConfig, kind.state, stands, onVehicleBuilt});
     auto& spawner = object.Add<HandlerSpawner>(kind.vehicleTemplate(depot), &object);
     SceneObject& marker = AddMarker(object);

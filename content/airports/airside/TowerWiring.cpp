@@ -10,9 +10,23 @@
 #include "game/config/TowerConfig.h"
 #include "game/economy/Collectors.h"
 #include "game/model/GameData.h"
+#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
+
+// A turnaround ends when everything on board has been through its cycle, and these loads would never get there.
+void CheckLoad(const Json& json)
+{
+    const int target = json["target"].AsInt(1);
+    const int start = json["start"].AsInt();
+    const bool pullable = json["pullable"].Or(true);
+    const std::string resource = json["resource"].AsString();
+    if (resource == "Fuel" && (pullable || start == target))
+        json.Fail("fuel that is not pullable and starts below its target");
+    if (resource != "Fuel" && !pullable)
+        json["pullable"].Fail("true, since passengers and baggage have to come off");
+}
 
 AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event<const AircraftParts&>& onBuilt)
 {
@@ -28,6 +42,7 @@ AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event
         if (static_cast<int>(config.aircraftClass()) != design->sizeClass)
             aircraft["class"].Fail("the class of its design");
         config.SetIcon(AircraftPortrait(id));
+        std::ranges::for_each(aircraft["properties"].Items(), CheckLoad);
         fleet.push_back(&config);
     }
     for (int index = 0; index <= static_cast<int>(AirportClass::Intercontinental); ++index)
@@ -95,6 +110,8 @@ TowerParts BuildTower(const AirportSite& site, const Json& tuning)
     auto& onAircraftBuilt = KeepParts(object, Event<const AircraftParts&>());
 
     auto& config = site.MakeConfig<TowerConfig>("Tower", tuning["tower"]);
+    CheckPositive(config.delay(), tuning["tower"]["delay"]);
+    CheckPositive(config.aircraftSpeed(), tuning["tower"]["aircraftSpeed"]);
     config.SetPathLengths(LengthsOf(plan));
     AircraftFactory& factory = AddFactory(object, site, onAircraftBuilt);
     auto& tower = object.Add<TowerController>(config, factory, PathsOf(plan), ReadDestinations());

@@ -10,6 +10,7 @@
 #include "game/core/Utils.h"
 #include "game/economy/Collectors.h"
 #include "platform/animation/SplineFollower.h"
+#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -119,6 +120,7 @@ AirportExitController& BuildExit(const LandsideBuilder& landside, const Json& tu
 {
     const ForecourtPlan& plan = landside.site.plan.forecourt;
     auto& config = landside.site.MakeConfig<GatewaySectionConfig>("Shuttle stop", tuning);
+    CheckHall(config, tuning);
     SceneObject& root = landside.root.AddChild("Shuttle stop", plan.exitPoint);
     auto& exit =
         root.Add<AirportExitController>(config, previous.controller, PathOf(plan.shuttleLap), std::vector{&shuttle});
@@ -129,8 +131,11 @@ AirportExitController& BuildExit(const LandsideBuilder& landside, const Json& tu
     auto& stop = root.Add<ShuttleStop>(figures);
     auto& follower = *shuttle.object().Get<SplineFollower>();
     exit.events().onPresentInSectionHall.Bind(stop, &ShuttleStop::OnPassengerAtStop);
-    follower.onWaypointChange.Bind(stop, [&stop, &follower](int waypoint) {
-        stop.SetShuttleAway(waypoint < follower.path()->endIndex() - kWaypointsOfApproach);
+    follower.onWaypointChange.Bind(stop, [&stop, &shuttle, &follower](int waypoint) {
+        const int approach = follower.path()->endIndex() - kWaypointsOfApproach;
+        stop.SetShuttleAway(waypoint < approach);
+        if (waypoint == approach)
+            shuttle.AnimateTurnRight();
     });
     shuttle.onMoveEnd.Bind(exit, &AirportExitController::ResetSectionFill);
     return exit;

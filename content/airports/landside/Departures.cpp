@@ -8,6 +8,7 @@
 #include "game/airport/terminal/PassengerBoardingGateController.h"
 #include "game/airport/terminal/PassengerProviderSectionController.h"
 #include "game/model/GameData.h"
+#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -71,7 +72,8 @@ DeskHall<SecuritySectionController> BuildSecurity(LandsideBuilder& landside,
     auto& config = site.MakeConfig<GatewaySectionConfig>("Security", tuning["section"]);
     auto& section =
         landside.AddHallObject("Security", plan).Add<SecuritySectionController>(config, previous.controller);
-    if (config.standCount().maxValue() < previous.controller.config().standCount().maxValue())
+    const CountAttribute& desks = previous.controller.config().standCount();
+    if (config.standCount().value() < desks.value() || config.standCount().maxValue() < desks.maxValue())
         tuning["section"]["standCount"].Fail("at least as many lanes as there are check-in desks");
 
     auto hall = BuildDeskHall(landside, plan, section, previous.figures,
@@ -98,6 +100,7 @@ DutyFree BuildDutyFree(LandsideBuilder& landside, const DeskHall<SecuritySection
     const Json tuning = landside.tuning["dutyFree"];
     tuning.AllowOnly({"section", "stores"});
     auto& config = landside.site.MakeConfig<DutyFreeSectionConfig>("Duty free", tuning["section"]);
+    CheckHall(config, tuning["section"]);
     const std::vector<Json> stores = tuning["stores"].Items();
     if (stores.size() != terminal.shops.size())
         tuning["stores"].Fail(fmt::format("the layout's {} shops", terminal.shops.size()));

@@ -4,6 +4,7 @@
 #include "game/airport/terminal/Happiness.h"
 #include "game/core/save/AttributesHolderPersister.h"
 #include "game/economy/Collectors.h"
+#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -12,11 +13,22 @@ constexpr float kCheerDelay = 0.5f;
 // The desk and the head of its queue.
 constexpr Vec3 kTapSize{4.2f, 2.4f, 5}, kTapBase{0, 0, 0.8f};
 
-void CheckQueueSize(const GatewayConfig& config, const Json& json, const HallPlan& plan)
+void CheckTuning(const Json& tuning, const TerminalSectionConfig& section, const GatewayConfig& desk, const HallPlan& plan)
 {
+    tuning.AllowOnly({"section", "desk"});
+    CheckHall(section, tuning["section"]);
+    // The loading screen waits for the first desk.
+    CheckCount(section.standCount(), tuning["section"]["standCount"], 1, plan.desks.size());
+    CheckBoosts(tuning["section"]["levelBooster"], tuning["section"]["profit"]);
+    CheckBoosts(tuning["section"]["profitBooster"], tuning["section"]["profit"]);
+    CheckBoosts(tuning["section"]["standPowerBooster"], tuning["desk"]["power"]);
+
+    CheckPositive(desk.power(), tuning["desk"]["power"]);
+    CheckPositive(desk.queueSize(), tuning["desk"]["queueSize"]);
+    CheckStaffPrices(desk.automationCost(), tuning["desk"]["automationCost"]);
     const std::size_t places = plan.desks.front().queue.size();
-    if (config.queueSize().maxValue() > static_cast<double>(places))
-        json["queueSize"].Fail(fmt::format("a size that stays within the queue's {} places", places));
+    if (desk.queueSize().maxValue() > static_cast<double>(places))
+        tuning["desk"]["queueSize"].Fail(fmt::format("a size that stays within the queue's {} places", places));
 }
 
 } // namespace
@@ -28,9 +40,7 @@ DeskRow::DeskRow(LandsideBuilder& landside, const HallPlan& plan, GatewaySection
       _collector(section.object().Add<ProfitCollector>(section.config(), landside.site.core.assets.bank)),
       _plots(section)
 {
-    _kind.tuning.AllowOnly({"section", "desk"});
-    CheckCount(section.config().standCount(), _kind.tuning["section"]["standCount"], plan.desks.size());
-    CheckQueueSize(_config, _kind.tuning["desk"], plan);
+    CheckTuning(_kind.tuning, section.config(), _config, plan);
 
     GatewaySectionEventAdapter& events = section.events();
     events.onGoToQueue.Bind(figures, &QueuedAgentContainer::OnGoToQueue);

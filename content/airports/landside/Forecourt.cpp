@@ -9,6 +9,7 @@
 #include "game/airport/terminal/TransporterPersister.h"
 #include "game/model/GameData.h"
 #include "platform/animation/SplineFollower.h"
+#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -16,12 +17,39 @@ namespace {
 using SpotController = TransporterHandlingSpotController;
 
 constexpr std::array kLiveries{Palette::Teal, Palette::Red, Palette::Blue, Palette::Orange, Palette::Green};
+constexpr Color kExpressLivery = Palette::Purple;
 constexpr Vec2 kPlotSize{2.8f, 6};
 constexpr Vec3 kTapSize{4, 3, 8};
 
 Color LiveryOf(const Forecourt& forecourt)
 {
     return kLiveries[forecourt.spots.size() % kLiveries.size()];
+}
+
+void CheckTuning(const Json& tuning, const PassengerProviderConfig& section, const PassengerTransporterConfig& transporter,
+                 const ForecourtPlan& plan)
+{
+    tuning.AllowOnly({"section", "transporter", "firstLoads"});
+    CheckHall(section, tuning["section"]);
+    // The loading screen waits for the first spot.
+    CheckCount(section.standCount(), tuning["section"]["standCount"], 1, plan.spots.size());
+    CheckPositive(section.delay(), tuning["section"]["arrivalTime"]);
+    CheckVehicle(transporter, tuning["transporter"]);
+    CheckBoosts(tuning["section"]["arrivalTimeBooster"], tuning["section"]["arrivalTime"]);
+    CheckBoosts(tuning["section"]["transporterPowerBooster"], tuning["transporter"]["power"]);
+    CheckBoosts(tuning["section"]["transporterSpeedBooster"], tuning["transporter"]["speed"]);
+}
+
+// The scripted first transporters of a new airport. Only their capacity is ever read.
+std::vector<const PassengerTransporterConfig*> ReadFirstLoads(const AirportSite& site, const Json& loads)
+{
+    std::vector<const PassengerTransporterConfig*> configs;
+    for (const Json& load : loads ? loads.Items() : std::vector<Json>())
+    {
+        const std::string text = fmt::format(R"({{"power": 1, "speed": 1, "capacity": {}}})", load.AsInt(1));
+        configs.push_back(&site.MakeConfig<PassengerTransporterConfig>("First load", Json::Parse(text, "firstLoads")));
+    }
+    return configs;
 }
 
 SpotController::Settings RoutesOf(const ForecourtPlan& forecourt, const SpotPlan& plan)
@@ -35,14 +63,31 @@ SpotController::Settings RoutesOf(const ForecourtPlan& forecourt, const SpotPlan
     return spot;
 }
 
+VehicleSpawnerConnector& AddDepot(const LandsideBuilder& landside, const SpotController& spot, const std::string& name,
+                                  VehicleModel (*build)(SceneObject&, Color), Color livery)
+{
+    const Template<VehicleMovementController> vehicle(
+        name, [build, livery](SceneObject& root) { MakeDrive(root, build(root, livery)); });
+    auto& depot = landside.site.MakeAsset<VehicleSpawnerConnector>(fmt::format("{} {} depot", spot.name(), name));
+    spot.object().Add<VehicleSpawner>(depot, vehicle, &spot.object());
+    return depot;
+}
+
+// The simulation's drive speeds up at once, and the vehicle must not be late for its own passengers.
+void KeepUpWith(const SpotController& spot, SplineMovementController* vehicle)
+{
+    if (vehicle != nullptr && vehicle->isMoving())
+        vehicle->SetSpeed(spot.handlingSpot()->subject()->speed());
+}
+
 VehicleControllerDelegate& AddBuses(const LandsideBuilder& landside, SpotController& spot, Color livery)
 {
-    const Template<VehicleMovementController> bus(
-        "Bus", [livery](SceneObject& root) { MakeDrive(root, BuildBus(root, livery)); });
-    auto& depot = landside.site.MakeAsset<VehicleSpawnerConnector>(spot.name() + " buses");
-    spot.object().Add<VehicleSpawner>(depot, bus, &spot.object());
-
+    VehicleSpawnerConnector& depot = AddDepot(landside, spot, "Bus", BuildBus, livery);
+    VehicleSpawnerConnector& coaches = AddDepot(landside, spot, "Express", BuildCoach, kExpressLivery);
     auto& buses = spot.object().Add<VehicleControllerDelegate>(depot, spot.arrivalPath(), spot.leavePath());
+
+    spot.events().onTransportArrive.Bind(
+        buses, [&] { buses.SetSpawner(spot.handlingSpot()->isServingExpress() ? coaches : depot); });
     spot.events().onTransportArrive.Bind(buses, &VehicleControllerDelegate::OnArrive);
     spot.events().onPassengerExitEvent.Bind(spot, &SpotController::OnPassengerExit);
     spot.events().onTransportLeave.Bind(buses, &VehicleControllerDelegate::OnLeave);
@@ -50,11 +95,7 @@ VehicleControllerDelegate& AddBuses(const LandsideBuilder& landside, SpotControl
         if (VehicleMovementController* bus = buses.vehicle())
             bus->AnimateTurnLeft();
     });
-    // The simulation's drive speeds up at once, and the bus must not be late for its own passengers.
-    spot.events().onSpeedUpgraded.Bind(buses, [&buses, &spot] {
-        if (VehicleMovementController* bus = buses.vehicle())
-            bus->SetSpeed(spot.config().speed().speed());
-    });
+    spot.events().onSpeedUpgraded.Bind(buses, [&buses, &spot] { KeepUpWith(spot, buses.vehicle()); });
     spot.events().onTransportLeft.Bind(buses, &VehicleControllerDelegate::OnLeft);
     return buses;
 }
@@ -64,14 +105,22 @@ TrainController& AddTrain(const LandsideBuilder& landside, SpotController& spot,
 {
     SceneObject& root = spot.object().AddChild("Train");
     root.transform().SetPosition(plan.arrival.start());
-    const TrainModel model = BuildTrain(root, livery, SpotPlan::kTrainCars);
+    SceneObject& wagon = root.AddChild("Wagon");
+    const TrainModel model = BuildTrain(wagon, livery, SpotPlan::kTrainCars);
+    SceneObject& express = BuildTrain(wagon, kExpressLivery, SpotPlan::kTrainCars).root;
+    express.SetName("Express");
+    express.SetActive(false);
     root.Add<SplineFollower>(SplineFollower::Settings{.ease = Ease::InOutSine});
     auto& train = root.Add<TrainController>(TrainController::Parts{.passengerSpawner = landside.crowd.spawner,
                                                                    .container = figures,
-                                                                   .wagons = {{&model.root, model.rightDoors}},
+                                                                   .wagons = {{&wagon, model.rightDoors}},
                                                                    .arrivalPath = spot.arrivalPath(),
                                                                    .leavePath = spot.leavePath()});
 
+    spot.events().onTransportArrive.Bind(train, [&spot, &local = model.root, &express] {
+        express.SetActive(spot.handlingSpot()->isServingExpress());
+        local.SetActive(!express.activeSelf());
+    });
     spot.events().onTransportArrive.Bind(train, &TrainController::Arrive);
     spot.events().onPassengerExitEvent.Bind(train, [&train, &figures, &bags = landside.site.bags] {
         if (TerminalAgent* figure = train.SpawnPassenger())
@@ -81,7 +130,7 @@ TrainController& AddTrain(const LandsideBuilder& landside, SpotController& spot,
         }
     });
     spot.events().onTransportLeave.Bind(train, &TrainController::Departure);
-    spot.events().onSpeedUpgraded.Bind(train, [&train, &spot] { train.SetSpeed(spot.config().speed().speed()); });
+    spot.events().onSpeedUpgraded.Bind(train, [&train, &spot] { KeepUpWith(spot, &train); });
     return train;
 }
 
@@ -91,7 +140,10 @@ Spot BuildSpot(const LandsideBuilder& landside, const Forecourt& forecourt, cons
     const AirportSite& site = landside.site;
     SceneObject& root = forecourt.controller.object().AddChild(fmt::format("Spot {}", forecourt.spots.size() + 1));
     root.transform().SetPosition(plan.stop.position);
-    auto& spot = root.Add<SpotController>(config, forecourt.controller, RoutesOf(site.plan.forecourt, plan));
+    SpotController::Settings settings = RoutesOf(site.plan.forecourt, plan);
+    if (forecourt.spots.empty())
+        settings.initialConfigs = ReadFirstLoads(site, landside.tuning["forecourt"]["firstLoads"]);
+    auto& spot = root.Add<SpotController>(config, forecourt.controller, std::move(settings));
     root.Add<TransporterPersister>(site.core.persister, site.core.assets.data.streetState, spot);
     // Neither a player who comes back nor one who has just bought the spot should look at an empty one.
     spot.onInitialized.Bind(spot, &SpotController::CallNow);
@@ -115,10 +167,9 @@ Forecourt BuildForecourt(LandsideBuilder& landside)
     const AirportSite& site = landside.site;
     const ForecourtPlan& plan = site.plan.forecourt;
     const Json tuning = landside.tuning["forecourt"];
-    tuning.AllowOnly({"section", "transporter"});
     auto& config = site.MakeConfig<PassengerProviderConfig>("Forecourt", tuning["section"]);
     const auto& transporter = site.MakeConfig<PassengerTransporterConfig>("Transporter", tuning["transporter"]);
-    CheckCount(config.standCount(), tuning["section"]["standCount"], plan.spots.size());
+    CheckTuning(tuning, config, transporter, plan);
 
     SceneObject& root = landside.AddHallObject("Forecourt", plan.hall);
     auto& section = root.Add<PassengerProviderSectionController>(config);

@@ -8,7 +8,7 @@ void VehicleControllerDelegate::OnArrive(const ISpeedAttribute& transporter)
 {
     // An express takes the spot from a transporter that has not left yet.
     OnLeft();
-    _vehicle = _spawner.GetInstance();
+    _vehicle = _spawner->GetInstance();
     if (_vehicle)
         _vehicle->Move(transporter.speed(), _arrivalPath);
 }

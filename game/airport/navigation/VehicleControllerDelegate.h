@@ -11,13 +11,15 @@ class VehicleControllerDelegate final : public Component
 public:
     // The chains are the spot's arrivalPath and leavePath.
     VehicleControllerDelegate(VehicleSpawnerConnector& spawner, PathChain arrivalPath, PathChain leavePath)
-        : _spawner(spawner), _arrivalPath(std::move(arrivalPath)), _leavePath(std::move(leavePath))
+        : _spawner(&spawner), _arrivalPath(std::move(arrivalPath)), _leavePath(std::move(leavePath))
     {}
 
     // For the camera, which is to lock onto that vehicle.
     Event<SceneObject&> onFocusRequested;
 
     VehicleMovementController* vehicle() const { return _vehicle.get(); }
+    // Where the vehicles of later arrivals come from.
+    void SetSpawner(VehicleSpawnerConnector& spawner) { _spawner = &spawner; }
 
     // Handlers of the spot's events.
     void OnArrive(const ISpeedAttribute& transporter);
@@ -27,7 +29,7 @@ public:
     void FocusOnTransporter() const;
 
 private:
-    VehicleSpawnerConnector& _spawner;
+    VehicleSpawnerConnector* _spawner;
     PathChain _arrivalPath;
     PathChain _leavePath;
     Handle<VehicleMovementController> _vehicle;

@@ -99,6 +99,7 @@ void TransporterHandlingSpot::StartExpressProcessing(std::shared_ptr<PassengerTr
         Cancel();
         _instructionAdapter.onTransportLeft.Raise(*displaced);
     }
+    _isExpress = true;
     StartProcessing(std::move(transporter));
 }
 
@@ -131,8 +132,10 @@ InstructionPtr TransporterHandlingSpot::Drive(std::shared_ptr<PassengerTransport
 
 void TransporterHandlingSpot::OnTransporterReady()
 {
-    if (!_paused && isIdle() && _generator.isSubjectAvailable())
-        StartProcessing(_generator.CreateSubject());
+    if (_paused || !isIdle() || !_generator.isSubjectAvailable())
+        return;
+    _isExpress = false;
+    StartProcessing(_generator.CreateSubject());
 }
 
 void TransporterHandlingSpot::OnMoveToNextInstruction(Instruction& instruction)

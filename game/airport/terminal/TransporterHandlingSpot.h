@@ -89,6 +89,7 @@ public:
     bool canStartExpressProcessing() const { return isIdle() || subject()->IsCompleted(); }
     // Takes the place of a transporter that is driving out. Throws std::logic_error when one still has passengers.
     void StartExpressProcessing(std::shared_ptr<PassengerTransporter> transporter);
+    bool isServingExpress() const { return _isExpress && !isIdle(); }
 
 private:
     InstructionSequence GetInstructions(std::shared_ptr<PassengerTransporter> transporter) override;
@@ -109,6 +110,7 @@ private:
     DistanceCallback _distanceCallback;
     Handle<ICallbacks> _callbacks;
     bool _paused = false;
+    bool _isExpress = false;
 };
 
 } // namespace Nimbo
