@@ -9,6 +9,8 @@
 #include "game/core/LifecycleManager.h"
 #include "game/progression/GameSimulator.h"
 #include "game/progression/Prestige.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/AdService.h"
 #include "ui/screens/RequestWindows.h"
 
 namespace Nimbo::Content {
@@ -50,6 +52,20 @@ void AddSimulationCover(const AirportCore& core, Canvas& overlay)
     core.lifecycle.onPlayBegin.Bind(cover, [&cover] { cover.SetActive(false); });
 }
 
+// After an absence in mid-ad, the window that is waiting for the ad's reward must not be pushed aside.
+Task OpenAfterAd(UI::PanelOpener* opener)
+{
+    const AdService& ads = Runtime::Service<AdService>();
+    if (ads.isShowing())
+    {
+        while (ads.isShowing())
+            co_await NextFrame();
+        // The reward reaches its window by way of the main thread's queue.
+        co_await NextFrame();
+    }
+    opener->OpenPanel();
+}
+
 void AddSettings(const Interface& interface)
 {
     UI::PanelOpener& privacy = AddOpener(interface.openers, {"PrivacySettingsWindow", BuildPrivacySettingsWindow});
@@ -72,7 +88,8 @@ UI::OneTimeRequest& AddRequest(const Interface& interface, const Template<UI::Pa
 void AddWelcome(const AirportCore& core, const ProgressionParts& progression, const Interface& interface)
 {
     UI::PanelOpener& welcomeBack = AddOpener(interface.openers, {"WelcomeBackWindow", BuildWelcomeBackWindow});
-    core.lifecycle.onWelcomeBack.Bind(welcomeBack, &UI::PanelOpener::OpenPanel);
+    core.lifecycle.onWelcomeBack.Bind(welcomeBack,
+                                      [&welcomeBack] { welcomeBack.StartTask(OpenAfterAd(&welcomeBack)); });
     AddSimulationCover(core, interface.overlayCanvas);
     AddSettings(interface);
 

@@ -162,6 +162,15 @@ PurchasingListener& AddPurchases(SceneObject& root, const AirportCore& core, con
     return listener;
 }
 
+// A pack that was paid for before a crash is delivered without the shop having been opened.
+void ScalePacksAtStart(const AirportCore& core, const ShopCatalog& shop, const AdCoinsBonusController& coinOffer)
+{
+    core.lifecycle.onInitializationFinished.Bind(core.root, [&shop, &coinOffer] {
+        for (IAPDefinition* pack : {shop.welcomePack.product, shop.professionalPack.product})
+            pack->ScaleCoinRewards(coinOffer.GetIapPackReward());
+    });
+}
+
 // What the player pays for is reported by the window that takes the payment.
 void WireAnalytics(const AirportCore& core, const Offers& offers, const MonetisationParts& parts)
 {
@@ -207,6 +216,7 @@ MonetisationParts BuildMonetisation(const AirportCore& core, const AirportParts&
                                   .lostBag = AddLostBag(offers, coinOffer),
                                   .purchases = AddPurchases(root, core, assets),
                                   .analytics = root.Add<AnalyticsSender>(assets.analytics)};
+    ScalePacksAtStart(core, assets.shop, coinOffer);
     WireAnalytics(core, offers, parts);
     WireNotifications(core, assets);
     return parts;

@@ -40,6 +40,10 @@ void WireSaving(const AirportCore& core)
 {
     GameStatePersister& persister = core.persister;
     core.lifecycle.onPlayBegin.Bind(persister, &GameStatePersister::BeginSession);
+    core.lifecycle.onStateSaveBegin.Bind(persister, [&persister, &simulator = core.simulator] {
+        if (simulator.Settle())
+            persister.BeginSession();
+    });
     core.lifecycle.onStateSaveBegin.Bind(core.assets.bank, &Bank::SettlePromises);
     core.lifecycle.onStateSaveBegin.Bind(persister, &GameStatePersister::SaveState);
     core.lifecycle.onStateSaveBegin.Bind(persister, &GameStatePersister::EndSession);

@@ -29,6 +29,14 @@ void IAPProduct::OnDisable()
         _iapManager->UnregisterListener(*this);
 }
 
+void IAPDefinition::ScaleCoinRewards(currency iapPackReward)
+{
+    constexpr int kAdRewardsInPack = 3;
+    constexpr double kLeastPackCoins = 5'500'000;
+    const auto isCoins = [](currency reward) { return reward.type() == CurrencyType::Coin; };
+    std::ranges::replace_if(_rewards, isCoins, currency::Max(iapPackReward * kAdRewardsInPack, kLeastPackCoins));
+}
+
 bool IAPDefinition::CheckBoosters() const
 {
     return std::ranges::all_of(_boosters, [](const AttributeBooster* booster) { return booster->level() > 0; });

@@ -44,7 +44,8 @@ public:
 
     const std::vector<AttributeBooster*>& boosters() const { return _boosters; }
     const std::vector<currency>& rewards() const { return _rewards; }
-    std::vector<currency>& rewards() { return _rewards; }
+    // For a special offer, whose coins follow what the airport earns.
+    void ScaleCoinRewards(currency iapPackReward);
 
     bool isActive() const { return _active; }
     // Also true of a product without boosters.

@@ -8,6 +8,7 @@
 #include "game/progression/Booster.h"
 #include "game/progression/QuestController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace Nimbo {
 namespace {
@@ -39,7 +40,7 @@ void GameSimulator::Simulate()
 void GameSimulator::FastForward(TimeSpan span)
 {
     onFastForwardStarted.Raise();
-    Request({span, TimeSpan::FromTicks(std::numeric_limits<std::int64_t>::max())});
+    Request({.awayTime = span, .isTimeTravel = true});
 }
 
 TimeSpan GameSimulator::maxSimulatedTime() const
@@ -53,12 +54,27 @@ void GameSimulator::OnSimulationFinished(std::shared_ptr<SimulationResult> resul
     onSimulationFinished.Raise(*result);
 }
 
+bool GameSimulator::Settle()
+{
+    if (std::ranges::any_of(_runs, &Span::isTimeTravel))
+        FinishAtOnce();
+    if (isRunning() || !_latestResult || !_latestResult->Claim())
+        return false;
+    for (const currency income : {_latestResult->coins(), _latestResult->superCash()})
+    {
+        if (income > 0)
+            _bank.Add(income);
+    }
+    return true;
+}
+
 void GameSimulator::OnDisable()
 {
     if (!isRunning())
         return;
     _task.Stop();
     _runs.clear();
+    _total = nullptr;
     _bank.SetInterceptor(nullptr);
     if (_quests)
         _quests->OnSimulationBegin(nullptr);
@@ -73,58 +89,83 @@ void GameSimulator::Request(Span span)
 
 Task GameSimulator::RunAll()
 {
-    std::shared_ptr<SimulationResult> total;
-    while (!_runs.empty())
+    while (isRunning())
     {
-        const auto result = std::make_shared<SimulationResult>();
-        const Span span = _runs.front();
-        co_await RunOne(span, result);
-        _runs.pop_front();
-        if (total)
-            result->Include(*total);
-        total = result;
+        BeginRun();
+        const Seconds playing(_sampleEnd.value_or(0) - Time::frameTime());
+        while (_sampleEnd && !playing.IsOver())
+        {
+            co_await NextFrame();
+            // A speed-up that ends meanwhile sets the time scale of normal play.
+            if (Engine::timeScale() != _config.simulationSpeed())
+                Engine::SetTimeScale(_config.simulationSpeed());
+        }
+        EndRun();
     }
-    OnSimulationFinished(total);
+    OnSimulationFinished(std::exchange(_total, nullptr));
 }
 
-Task GameSimulator::RunOne(Span span, std::shared_ptr<SimulationResult> result)
+// Nothing is announced: the lifecycle has moved on.
+void GameSimulator::FinishAtOnce()
 {
-    const TimeSpan simulatedTime = std::min(span.awayTime, span.cap);
+    _task.Stop();
+    while (isRunning())
+    {
+        if (!_sample)
+            BeginRun();
+        if (_sampleEnd)
+            Engine::instance().DispatchFrame(static_cast<float>(std::max(*_sampleEnd - Time::frameTime(), 0.0)));
+        EndRun();
+    }
+    _latestResult = std::exchange(_total, nullptr);
+}
+
+void GameSimulator::BeginRun()
+{
+    const auto [awayTime, isTimeTravel] = _runs.front();
+    const TimeSpan simulatedTime = isTimeTravel ? awayTime : std::min(awayTime, maxSimulatedTime());
     const float speed = _config.simulationSpeed();
     const float fullTime = static_cast<float>(simulatedTime.totalSeconds()) / speed;
     const float playTime = std::min(fullTime, _config.maxSimulationTime());
     const float multiplier = fullTime > playTime ? fullTime / playTime : 1;
     const double incomeMultiplier = _incomeMultiplierTechnology ? _incomeMultiplierTechnology->boost() : 1;
-    *result = SimulationResult(span.awayTime, simulatedTime, multiplier, static_cast<float>(incomeMultiplier));
+    _sample =
+        std::make_shared<SimulationResult>(awayTime, simulatedTime, multiplier, static_cast<float>(incomeMultiplier));
+    _sampleEnd.reset();
 
-    if (span.awayTime.totalSeconds() < _config.minSimulatedAbsenceTime())
+    if (awayTime.totalSeconds() < _config.minSimulatedAbsenceTime())
     {
-        Log::Info("Not doing simulation, absence time too short: {0}", Describe(span.awayTime));
-        co_return;
+        Log::Info("Not doing simulation, absence time too short: {0}", Describe(awayTime));
+        return;
     }
 
     Log::Info("Simulation of {0} started, will play for {1}s", Describe(simulatedTime), playTime);
-    _bank.SetInterceptor(result.get());
+    _sampleEnd = Time::frameTime() + playTime;
+    _bank.SetInterceptor(_sample.get());
     if (_quests)
-        _quests->OnSimulationBegin(result.get());
+        _quests->OnSimulationBegin(_sample.get());
     Engine::SetTimeScale(speed);
     onSimulationStarted.Raise();
-    const Seconds playing(playTime);
-    do
-    {
-        co_await NextFrame();
-        // A speed-up that ends meanwhile sets the time scale of normal play.
-        if (Engine::timeScale() != speed)
-            Engine::SetTimeScale(speed);
-    } while (!playing.IsOver());
+}
 
-    result->OnSimulationFinished();
-    _bank.SetInterceptor(nullptr);
-    if (_quests)
-        _quests->OnSimulationResult(*result);
-    Engine::SetTimeScale(NimboGame::instance().timeScale());
-    Log::Info("Simulation finished with {0} of coins and {1} of super cash. Cycles: {2} Multiplier was {3}",
-              result->coins().ToString(), result->superCash().ToString(), result->handlingCycles(), multiplier);
+void GameSimulator::EndRun()
+{
+    const std::shared_ptr<SimulationResult> result = std::exchange(_sample, nullptr);
+    if (_sampleEnd)
+    {
+        result->OnSimulationFinished();
+        _bank.SetInterceptor(nullptr);
+        if (_quests)
+            _quests->OnSimulationResult(*result);
+        Engine::SetTimeScale(NimboGame::instance().timeScale());
+        Log::Info("Simulation finished with {0} of coins and {1} of super cash. Cycles: {2} Multiplier was {3}",
+                  result->coins().ToString(), result->superCash().ToString(), result->handlingCycles(),
+                  result->multiplier());
+    }
+    _runs.pop_front();
+    if (_total)
+        result->Include(*_total);
+    _total = result;
 }
 
 } // namespace Nimbo

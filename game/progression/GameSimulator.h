@@ -5,6 +5,7 @@
 #include "game/progression/SimulationResult.h"
 
 #include <deque>
+#include <optional>
 
 namespace Nimbo {
 
@@ -12,8 +13,8 @@ class Booster;
 class GlobalConfig;
 class QuestController;
 
-// It pays nothing: the welcome-back window does. A run that is asked for during another waits its turn, and the two
-// finish as one, with the sum of their results.
+// The welcome-back window pays the result. A run that is asked for during another waits its turn, and the two finish as
+// one, with the sum of their results.
 class GameSimulator final : public ControllerBase
 {
 public:
@@ -30,7 +31,7 @@ public:
     // The time since the saved exit time.
     void Simulate();
     // Paid up to maxSimulatedTime().
-    void Simulate(TimeSpan awayTime) { Request({awayTime, maxSimulatedTime()}); }
+    void Simulate(TimeSpan awayTime) { Request({awayTime}); }
     // Time travel, which is paid in full.
     void FastForward(TimeSpan span);
 
@@ -41,6 +42,11 @@ public:
     // Null before the first run.
     const std::shared_ptr<SimulationResult>& GetSimulationResult() const { return _latestResult; }
 
+    // For a save that the game may never come back from. Banks the income that has not been paid, and first completes
+    // a time travel on the spot. False when there was nothing to settle; an absence still running is one such case,
+    // because the saved exit time brings it back.
+    bool Settle();
+
     Event<> onFastForwardStarted;
     // Not for an absence that is too short to simulate.
     Event<> onSimulationStarted;
@@ -50,7 +56,7 @@ private:
     struct Span
     {
         TimeSpan awayTime;
-        TimeSpan cap;
+        bool isTimeTravel = false;
     };
 
     bool IsReadyToInitialize() const override { return true; }
@@ -59,7 +65,10 @@ private:
 
     void Request(Span span);
     Task RunAll();
-    Task RunOne(Span span, std::shared_ptr<SimulationResult> result);
+    // These start and end the first of the runs. An absence that is too short leaves no sample to play.
+    void BeginRun();
+    void EndRun();
+    void FinishAtOnce();
 
     const GlobalConfig& _config;
     Bank& _bank;
@@ -68,6 +77,11 @@ private:
     // The first is under way.
     std::deque<Span> _runs;
     TaskHandle _task;
+    // What the run under way collects, and the frame time at which it has enough.
+    std::shared_ptr<SimulationResult> _sample;
+    std::optional<double> _sampleEnd;
+    // Of the runs that have ended while others wait.
+    std::shared_ptr<SimulationResult> _total;
     std::shared_ptr<SimulationResult> _latestResult;
 };
 

@@ -4,6 +4,8 @@
 #include "game/economy/Bank.h"
 #include "game/model/QuestData.h"
 
+#include <utility>
+
 namespace Nimbo {
 
 // Takes the quests' events in place of their counters. Implemented by something Trackable.
@@ -47,6 +49,7 @@ public:
     TimeSpan awayTime() const { return _awayTime; }
     // The part of the time away that is paid.
     TimeSpan simulatedTime() const { return _simulatedTime; }
+    float multiplier() const { return _multiplier; }
     bool questsHandled() const { return !_questData.empty(); }
     // The aircraft that were handled.
     int handlingCycles() const;
@@ -63,6 +66,8 @@ public:
     void FeedQuests(const QuestSelector& selector, const Callback<void(const QuestData&)>& onChanged) const;
     // Takes on the money and the time of a finished run that was never offered.
     void Include(const SimulationResult& earlier);
+    // True the first time only. Whoever is told so pays the income.
+    [[nodiscard]] bool Claim() { return !std::exchange(_claimed, true); }
 
 private:
     SimulatedQuestData& GetOrCreate(QuestSubject subject, QuestActivity activity, bool incremental);
@@ -74,6 +79,7 @@ private:
     currency _coins;
     currency _superCash{0, CurrencyType::SuperCash};
     std::vector<SimulatedQuestData> _questData;
+    bool _claimed = false;
 };
 
 } // namespace Nimbo

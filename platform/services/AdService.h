@@ -56,6 +56,8 @@ public:
     virtual void Initialize(const Configuration& configuration) = 0;
     // From any thread.
     virtual std::shared_ptr<RewardedAd> Load(const Request& request, Reporter reporter) = 0;
+    // Whether an ad is on the screen. From the main thread.
+    virtual bool isShowing() const = 0;
 };
 
 } // namespace Nimbo

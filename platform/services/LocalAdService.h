@@ -22,7 +22,7 @@ public:
     void Initialize(const Configuration& /*configuration*/) override {}
     std::shared_ptr<RewardedAd> Load(const Request& request, Reporter reporter) override;
 
-    bool isShowing() const { return _showing != nullptr; }
+    bool isShowing() const override { return _showing != nullptr; }
     double secondsLeft() const;
     // The viewer's close button. There is a reward only when no time is left.
     void Close();

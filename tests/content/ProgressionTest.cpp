@@ -214,8 +214,8 @@ TEST_F(ProgressionTest, AnAbsenceIsOfferedUpToItsCapAndATimeTravelInFull)
     SkipWelcome();
 
     booster("NightShift").OnUpgrade();
-    const double balance = coins();
     host().Minimise(cap + 100h);
+    const double balance = coins();
     FinishSimulation();
     EXPECT_EQ(offline().simulatedTime(), cap);
     EXPECT_GE(offline().awayTime(), cap + 100h);

@@ -5,6 +5,7 @@
 #include "game/core/Utils.h"
 #include "game/progression/GameSimulator.h"
 #include "game/progression/Prestige.h"
+#include "game/progression/QuestController.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/Localization.h"
 #include "platform/widgets/Widgets.h"
@@ -23,6 +24,12 @@ class WelcomeTest : public MonetisationTest
 protected:
     static GameSettings& settings() { return assets().settings; }
     static bool IsUp(std::string_view name) { return Runtime::current().scenes().FindObjectNamed(name) != nullptr; }
+
+    static int AircraftCountedForQuests()
+    {
+        QuestFactory& counters = GetParts<ProgressionParts>().quests.factory();
+        return counters.GetOrCreateData(QuestSubject::Tower, QuestActivity::Handled).value();
+    }
 
     void LaunchIn(std::string region)
     {
@@ -206,10 +213,52 @@ TEST_F(WelcomeTest, QuittingWithTheWindowOpenKeepsTheIncomeAndDoesNotEarnItAgain
     ASSERT_TRUE(IsUp("WelcomeBackWindow"));
     const double income = core().simulator.GetSimulationResult()->coins().value();
     const double before = coins();
+    const int aircraft = AircraftCountedForQuests();
 
     Restart();
     EXPECT_FALSE(IsUp("WelcomeBackWindow"));
     EXPECT_NEAR((coins() - before) / income, 1, 0.05);
+    EXPECT_NEAR(AircraftCountedForQuests(), aircraft, 1);
+}
+
+TEST_F(WelcomeTest, QuittingDuringATimeTravelOrBeforeItsWindowKeepsItsIncome)
+{
+    Start();
+    HireEveryone();
+    double income = 0;
+    for (const bool midway : {false, true})
+    {
+        const double before = coins();
+        core().simulator.FastForward(8h);
+        Step(2);
+        ASSERT_TRUE(midway || RunUntil([] { return !core().simulator.isRunning(); }, 30s));
+        ASSERT_FALSE(IsUp("WelcomeBackWindow"));
+        if (!midway)
+            income = core().simulator.GetSimulationResult()->coins().value();
+
+        Restart();
+        EXPECT_FALSE(IsUp("WelcomeBackWindow"));
+        EXPECT_NEAR((coins() - before) / income, 1, 0.15) << midway;
+    }
+}
+
+TEST_F(WelcomeTest, AnAbsenceInMidAdCostsNeitherTheRewardNorTheIncome)
+{
+    Start();
+    HireEveryone();
+    Tap("RightRail/DoubleIncome");
+    Tap("AdDoubleIncomeWindow/WatchAd");
+    host().Minimise(1h);
+    RunFor(15s);
+    Tap("TestAd/Ad.Collect");
+    EXPECT_TRUE(money().doubleIncome.active());
+
+    RunFor(1s);
+    const double before = coins();
+    Tap("WelcomeBackWindow/WelcomeBack.Collect");
+    assets().bank.SettlePromises();
+    EXPECT_NEAR((coins() - before) / core().simulator.GetSimulationResult()->coins().value(), 1, 0.05);
+    EXPECT_TRUE(isPlaying());
 }
 
 TEST_F(WelcomeTest, ASecondAbsenceAfterAnAdWasCutShortLosesNeitherIncome)

@@ -9,8 +9,6 @@
 namespace Nimbo::UI {
 namespace {
 
-constexpr int kAdRewardsInPack = 3;
-constexpr double kLeastPackCoins = 5'500'000;
 constexpr int kWelcomePackPrestige = 2;
 
 void Price(ConsumableProductButton& button, bool free)
@@ -29,12 +27,8 @@ IAPShopPanel::IAPShopPanel(Parts parts, Settings settings)
 
 void IAPShopPanel::RefreshCoinsRewardValues()
 {
-    const currency coins = currency::Max(controller->GetIapPackReward() * kAdRewardsInPack, kLeastPackCoins);
     for (IAPDefinition* offer : {&_parts.professionalPack.product, &_parts.welcomePack.product})
-    {
-        std::ranges::replace_if(
-            offer->rewards(), [](currency reward) { return reward.type() == CurrencyType::Coin; }, coins);
-    }
+        offer->ScaleCoinRewards(controller->GetIapPackReward());
 }
 
 void IAPShopPanel::OnWake()

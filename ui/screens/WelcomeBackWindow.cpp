@@ -11,7 +11,7 @@ namespace Nimbo::UI {
 
 void WelcomeBackWindow::OnCollectOfflineIncome()
 {
-    if (!_result || std::exchange(_paid, true))
+    if (!_result || !_result->Claim())
         return;
     if (_result->coins() > 0)
         onOfflineCoinsCollect.Raise(_parts.offlineCoinsText, _result->coins());
@@ -64,7 +64,6 @@ void WelcomeBackWindow::TakeLatestResult()
     // An earlier one may still be on show, if an ad that was cut short let the game go on behind the window.
     OnCollectOfflineIncome();
     _result = latest ? latest : std::make_shared<SimulationResult>();
-    _paid = false;
 }
 
 void WelcomeBackWindow::OnDismiss()
@@ -73,13 +72,6 @@ void WelcomeBackWindow::OnDismiss()
     // An ad has already taken the game out of that state.
     if (lifecycleManager->state() == LifecycleManager::State::WelcomeBack)
         lifecycleManager->OnWelcomeScreenDone();
-}
-
-// Only a pause in play is saved, and the game may never come back from it.
-void WelcomeBackWindow::OnApplicationPause(bool paused)
-{
-    if (paused && lifecycleManager->state() == LifecycleManager::State::Play)
-        OnCollectOfflineIncome();
 }
 
 } // namespace Nimbo::UI

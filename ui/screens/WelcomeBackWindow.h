@@ -18,7 +18,7 @@ namespace Nimbo::UI {
 class CurrencyButton;
 class RewardedAdButton;
 
-// However it is closed, it pays the income once. Bind its four events to a collector.
+// However it is closed, it pays the income, unless a save on leaving has done so. Bind its four events to a collector.
 class WelcomeBackWindow final : public Panel
 {
 public:
@@ -51,21 +51,15 @@ public:
     void OnRewardedAdWatched();
     void OnTripledOfflineCoins();
 
-    // Hears of a pause or a quit before the lifecycle does, so that the save holds the income.
-    int executionRank() const override { return -300; }
-
 private:
     void ApplyContext(const PanelContext& context) override;
     void OnDismiss() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { Dismiss(); }
 
     void TakeLatestResult();
 
     Parts _parts;
     Resolve<LifecycleManager> lifecycleManager{*this};
-    std::shared_ptr<const SimulationResult> _result;
-    bool _paid = false;
+    std::shared_ptr<SimulationResult> _result;
 };
 
 } // namespace Nimbo::UI

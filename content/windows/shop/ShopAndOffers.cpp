@@ -20,6 +20,9 @@
 namespace Nimbo::Content {
 namespace {
 
+// One passenger ends a stall, usually before the player has noticed the offer.
+constexpr float kExpressGraceSeconds = 30;
+
 void AddShop(const Interface& interface)
 {
     UI::PanelOpener& shop = AddOpener(interface.openers, {"ShopWindow", BuildShopWindow}, &interface.connectors.shop);
@@ -54,17 +57,27 @@ void AddAdvertisement(const Interface& interface, const ShopItem& item)
     entry.button.onClick.Bind(interface.connectors.shop, &UI::PanelConnector::OpenPanel);
 }
 
-// The button is there for as long as the offer is.
+// The button is there for as long as the offer is, and `graceSeconds` longer unless its window has been seen.
 template <class Offer>
-void AddOffer(const Interface& interface, Offer& offer, const char* icon, const Template<UI::Panel>& window)
+void AddOffer(const Interface& interface, Offer& offer, const char* icon, const Template<UI::Panel>& window,
+              float graceSeconds = 0)
 {
     const HudButton entry = AddRailButton(interface.hud.rightRail, offer.name(), Sprite(icon));
     AddPicture(entry.object, Sprite("video_ad"), Anchoring::At(Anchor::kBottomLeft, {-10, -12}, {60, 60}));
     entry.object.SetActive(false);
     offer.onBonusEnabled.Bind(entry.object, &SceneObject::SetActive, true);
     offer.onBonusEnabled.Bind(entry.transition, &UI::ButtonTransition::SetPulseEnabled, true);
-    offer.onBonusDisabled.Bind(entry.object, &SceneObject::SetActive, false);
-    entry.button.onClick.Bind(AddOpener(interface.openers, window), &UI::PanelOpener::OpenPanel);
+
+    const Action hide(entry.object, &SceneObject::SetActive, false);
+    offer.onBonusEnabled.Bind(entry.object, [&offer, hide] { offer.CancelInvoke(hide); });
+    offer.onBonusDisabled.Bind(entry.object, [&offer, &button = entry.object, hide, graceSeconds] {
+        if (button.activeSelf() && !offer.IsInvoked(hide))
+            offer.Invoke(hide, graceSeconds);
+    });
+
+    UI::PanelOpener& opener = AddOpener(interface.openers, window);
+    entry.button.onClick.Bind(opener, &UI::PanelOpener::OpenPanel);
+    opener.events().onDismiss.Bind(hide);
 }
 
 } // namespace
@@ -76,7 +89,8 @@ void AddShopAndOffers(const AirportCore& core, const MonetisationParts& monetisa
     AddDoubleIncome(interface, assets.doubleIncome);
     AddAdvertisement(interface, assets.shop.permanent.front());
     AddOffer(interface, monetisation.coinOffer, "investor", {"AdCoinsWindow", BuildAdCoinsWindow});
-    AddOffer(interface, monetisation.passengerOffer, "taxi", {"AdPassengersWindow", BuildAdPassengersWindow});
+    AddOffer(interface, monetisation.passengerOffer, "taxi", {"AdPassengersWindow", BuildAdPassengersWindow},
+             kExpressGraceSeconds);
     AddTestDialogs(core);
     monetisation.lostBag.onCollected.Bind(Sounds().reward, &UI::SoundDefinition::Play);
 }

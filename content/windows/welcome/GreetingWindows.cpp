@@ -50,6 +50,7 @@ void WireWelcomeBack(UI::WelcomeBackWindow& window, UI::RewardedAdButton& twice,
     thrice.onCurrencySpent.Bind(analytics, &Analytics::LogResourceSpendTripleOfflineIncome);
     thrice.onCurrencySpent.Bind(window, &UI::WelcomeBackWindow::OnTripledOfflineCoins);
 
+    window.onOfflineCoinsCollect.Bind(analytics, &Analytics::LogResourceGetWelcomeBack);
     window.onOfflineSuperCashCollect.Bind(analytics, &Analytics::LogResourceGetWelcomeBack);
     for (CurrencyCollectEvent* income : {&window.onOfflineCoinsCollect, &window.onOfflineSuperCashCollect,
                                          &window.onCoinsDoubled, &window.onCoinsTripled})

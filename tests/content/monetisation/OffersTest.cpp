@@ -142,6 +142,11 @@ TEST_F(OffersTest, TheExpressIsOfferedToAStalledAircraftAndAWatchedAdAlwaysSends
     spot().Pause();
     ASSERT_TRUE(RunUntil([] { return IsShown("RightRail/PassengerOffer"); }, 5min));
 
+    // The button outstays an offer that is withdrawn as the player reaches for it.
+    offers().passengerOffer.OnPassengersBoardingInProgress();
+    RunFor(10s);
+    EXPECT_TRUE(IsShown("RightRail/PassengerOffer"));
+
     // An ordinary bus gets in first, and boarding goes on while the window is open.
     spot().Resume();
     spot().CallNow();
@@ -152,6 +157,7 @@ TEST_F(OffersTest, TheExpressIsOfferedToAStalledAircraftAndAWatchedAdAlwaysSends
     const int promised = offers().passengerOffer.reward();
     EXPECT_EQ(TextOf("AdPassengersWindow/Prize"), "+ " + std::to_string(promised));
     WatchAd("AdPassengersWindow");
+    EXPECT_FALSE(IsShown("RightRail/PassengerOffer"));
 
     EXPECT_TRUE(RunUntil([&] { return loads.size() > 1 && loads[loads.size() - 2] == promised; }, 3min));
     EXPECT_EQ(std::ranges::count(loads, promised), 1);
@@ -173,8 +179,10 @@ TEST_F(OffersTest, ALostBagWaitsUntilItIsTappedAndPaysOnce)
         GetParts<Interface>().rig.controller.SetLookAt(place, false);
         RunFor(1s);
         const Vec2 onScreen(GetParts<Interface>().rig.camera.WorldToScreenPoint(place));
+        Collectible& collectible = *bag.shownCollectible();
         host().Tap(onScreen);
-        host().Tap(onScreen);
+        ASSERT_EQ(bag.shownCollectible(), nullptr);
+        collectible.OnClick();
         ASSERT_EQ(paid.size(), found + 1);
         EXPECT_GT(paid.back(), 0);
     }

@@ -1,6 +1,8 @@
 #include "game/config/GlobalConfig.h"
 #include "game/core/save/GameStatePersister.h"
+#include "game/model/AttributesHolder.h"
 #include "game/model/GameData.h"
+#include "game/monetisation/AdCoinsBonusController.h"
 #include "game/progression/GameSimulator.h"
 #include "platform/services/Files.h"
 #include "tests/content/monetisation/MonetisationTest.h"
@@ -136,6 +138,27 @@ TEST_F(PurchasesTest, APackMakesItsProductsOwnedAndTheyStayOwned)
     EXPECT_FALSE(Product("welcome_pack").isActive());
     EXPECT_GT(assets().global.offlineIncomeTime(), offline);
     EXPECT_GT(assets().global.passengerSpeed(), speed);
+}
+
+TEST_F(PurchasesTest, APackThatArrivesAfterARestartHasTheCoinsThatTheShopWouldShow)
+{
+    StartAt(2);
+    BuyEveryPlace();
+    for (const AttributesHolder* holder : InPlay<AttributesHolder>())
+    {
+        if (Profit* profit = holder->GetAttribute<Profit>())
+            UpgradeTo(*profit);
+    }
+    Restart();
+    const double worth = 3 * offers().coinOffer.GetIapPackReward().value();
+    ASSERT_GT(worth, 2 * 5'500'000);
+
+    money().purchases.InitiatePurchase("welcome_pack");
+    store().Buy();
+    const double before = coins();
+    Restart();
+    Step(5);
+    EXPECT_NEAR((coins() - before) / worth, 1, 0.05);
 }
 
 TEST_F(PurchasesTest, RestoringOnANewSaveBringsBackTheBoostersButNoCurrency)
