@@ -239,7 +239,8 @@ TEST_F(ProgressWindowsTest, TheStarsLeadToOnePrestige)
     EXPECT_TRUE(IsShown("PrestigeStars/Badge"));
     Tap("PrestigeStars");
     Tap("Airport.NextStar");
-    EXPECT_THAT(TextOf("PrestigeWindow/Change"), testing::ContainsRegex("x1.*x2"));
+    EXPECT_THAT(TextOf("PrestigeWindow/Change"),
+                testing::ContainsRegex(fmt::format("x1.*x{}", prestige().nextMultiplier())));
 
     Tap("BuyPrestige", 2);
     FinishLoading();

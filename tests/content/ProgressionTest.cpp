@@ -293,7 +293,7 @@ TEST_F(ProgressionTest, APrestigeClearsTheAirportAndTheCoinsAndKeepsTheRest)
 {
     StartAt(1);
     const double startingCoins = assets().airports.currentBankDefaults().coins().value();
-    const double price = fuelPrice();
+    const double boostedPrice = fuelPrice() * prestige().nextMultiplier();
     EXPECT_EQ(BuildingSitesLeft(), 4);
     CompleteAndClaimFirstQuest();
     booster("FuelPower").OnUpgrade();
@@ -320,7 +320,7 @@ TEST_F(ProgressionTest, APrestigeClearsTheAirportAndTheCoinsAndKeepsTheRest)
             Restart();
         EXPECT_EQ(core().airportIndex, 1);
         EXPECT_EQ(prestige().currentPrestige(), 2);
-        EXPECT_EQ(fuelPrice(), price * 2);
+        EXPECT_EQ(fuelPrice(), boostedPrice);
         EXPECT_EQ(BuildingSitesLeft(), 3);
         EXPECT_EQ(coins(), startingCoins);
         EXPECT_EQ(checkInPower().level(), 1);

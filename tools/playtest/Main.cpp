@@ -13,6 +13,7 @@ namespace Nimbo::Content {
 namespace {
 
 const std::map<std::string, void (*)(Playtest&)> kScenarios = {
+    {"career", PlayCareer},
     {"idle", PlayIdle},
 };
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--time-scale", options.timeScale, "Game seconds to a second of frames")
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--airport", options.airport, "Which airport, from 0")->check(CLI::NonNegativeNumber);
+    app.add_option("--until", options.until, "The milestone at which a career ends")->capture_default_str();
+    app.add_flag("--diary", options.diary, "Print every purchase of a career, and each minute how it stands");
     app.add_option("--shots", options.shots, "Write pictures to this folder")->option_text("DIR");
     CLI11_PARSE(app, argc, argv);
     return Play(scenario, options);

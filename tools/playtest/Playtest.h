@@ -18,6 +18,8 @@ public:
         std::optional<double> minutes;
         std::optional<float> timeScale;
         int airport = 0;
+        std::string until = "third_airport";
+        bool diary = false;
         std::filesystem::path shots;
     };
 

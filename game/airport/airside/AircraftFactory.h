@@ -25,6 +25,7 @@ public:
         : _aircraftConfigs(std::move(aircraftConfigs)), _initialConfigs(std::move(initialConfigs))
     {}
 
+    const AircraftConfigs& aircraftConfigs() const { return _aircraftConfigs; }
     void SetSpeedDelegate(const ISpeedAttribute& taxiSpeed) { _speedDelegate = &taxiSpeed; }
     void SetConfigSelector(ConfigSelector selector) { _configSelector = std::move(selector); }
 
