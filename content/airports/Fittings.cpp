@@ -63,7 +63,8 @@ SceneObject& AddMarker(SceneObject& parent)
     SceneObject& marker = parent.AddChild("Marker");
     marker.Add<BoxCollider>(Vec3{0, 1, 0}, Vec3{3.4f, 2, 3.4f});
     const AnimationClipPtr bob = MakeClip({.name = "Bob", .length = 1.6f, .loop = true, .apply = Bob});
-    AddPart(marker, "Sign", Compose(DrawPlusSign))
+    static const MeshPtr sign = Compose(DrawPlusSign);
+    AddPart(marker, "Sign", sign)
         .Add<Animation>(Animation::Settings{.clips = {bob}, .playOnEnable = true});
     return marker;
 }

@@ -3,6 +3,8 @@
 #include "content/airports/plan/AirportPlan.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "ui/camera/CameraController.h"
 
@@ -51,10 +53,13 @@ CameraRig BuildCameraRig(Scene& scene, const CameraPlan& plan)
     SceneObject& object = scene.AddObject("Camera");
     object.transform().SetRotation(Euler(plan.pitch, plan.yaw, 0));
     object.transform().SetPosition(plan.start.point - object.transform().forward() * kDistance);
-    auto& camera = object.Add<Camera>(Camera::Settings{.orthographicSize = plan.start.size});
+    // A window narrower than the usual portrait shows as much from side to side.
+    const Vec2 screen = Runtime::Service<Screen>().size();
+    const float size = plan.start.size * std::clamp(9.0f / 16 * screen.y / screen.x, 1.0f, 1.3f);
+    auto& camera = object.Add<Camera>(Camera::Settings{.orthographicSize = size});
     auto& foreground =
         object.AddChild("InterfaceCamera")
-            .Add<Camera>(Camera::Settings{.orthographicSize = plan.start.size, .layer = RenderLayer::Foreground});
+            .Add<Camera>(Camera::Settings{.orthographicSize = size, .layer = RenderLayer::Foreground});
     camera.AddToStack(foreground);
 
     // The same as when zoomed out, so that the view does not tilt and framing a section is exact.

@@ -260,8 +260,9 @@ SlidingDoorModel BuildSlidingDoor(SceneObject& parent, Color accent)
         mesh.Block({0.04, 0, 0}, {0.08, 2.5, 0.1}, Steel);
         return mesh.Build();
     };
+    static const MeshPtr left = leaf(-1), right = leaf(1);
     SceneObject& root = AddPart(parent, "Sliding door", frame.Build());
-    return {.root = root, .left = AddPart(root, "Left", leaf(-1)), .right = AddPart(root, "Right", leaf(1))};
+    return {.root = root, .left = AddPart(root, "Left", left), .right = AddPart(root, "Right", right)};
 }
 
 MeshPtr SeatRow(int seats, Color color)

@@ -305,6 +305,25 @@ MeshPtr CruiseShip()
     return mesh.Build();
 }
 
+MeshPtr Bunting(float length)
+{
+    const auto rope = [length](float along) {
+        const float offCentre = 2 * along / length - 1;
+        return Vec3{along - length / 2, 3.8f + 1.2f * offCentre * offCentre, 0};
+    };
+    MeshBuilder mesh;
+    mesh.Mirrored([&] {
+        mesh.Beam({length / 2, 0, 0}, rope(length), 0.18, White);
+        mesh.Sphere(rope(length), Vec3{0.35}, Yellow, 5, 2);
+    });
+    Along(length, 1.1, [&](float from, float to, unsigned index) {
+        // Solid, so that it shows from the side too.
+        const Vec3 top = rope((from + to) / 2);
+        mesh.Cone(top, top - Vec3{0, 1, 0}, 0.5, 0, kBrightColors[index * 3 % kBrightColors.size()], 3);
+    });
+    return mesh.Build();
+}
+
 MeshPtr SunSail(Color color)
 {
     const MeshBuilder::Ring tips{{-2.4, 2.6, -1.6}, {0, 4.4, 2.4}, {2.4, 3, -1.6}};

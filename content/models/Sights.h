@@ -36,6 +36,8 @@ MeshPtr TrainShed(Vec2 size, Color ribs);
 MeshPtr Resort(Color accent);
 // 9 by 40, 11 high; the origin is on the waterline.
 MeshPtr CruiseShip();
+// Pennants between two poles that are `length` apart along X, 5 high.
+MeshPtr Bunting(float length);
 // A triangular awning on three masts, 5 across.
 MeshPtr SunSail(Color color);
 

@@ -1,3 +1,4 @@
+#include "content/airports/airside/GiveWay.h"
 #include "engine/core/Engine.h"
 #include "game/airport/airside/AircraftGateController.h"
 #include "game/airport/airside/AircraftStand.h"
@@ -176,6 +177,54 @@ TEST_P(EveryAirsideTest, EveryStandKeepsTurningAircraftRoundThroughAFastHour)
         *this, [&](Aircraft&, AircraftStand& stand) { standsLeft.insert(stand.index()); });
     RunFor(3s);
     EXPECT_EQ(standsLeft.size(), airside().gates.size());
+}
+
+TEST_F(LivingAirsideTest, ADepartureWaitsForOneThatPassesBehindItsStandAndStillLeavesInTheSky)
+{
+    Start();
+    BuyEveryPlace();
+    // Everyone is hired but the tower's controller.
+    for (ControllerAutomation* staff : InPlay<ControllerAutomation>())
+    {
+        if (staff != &airside().tower.automation && !staff->isAutomationEnabled())
+            staff->EnableAutomation();
+    }
+    MaxOutThroughput();
+    std::map<float, AircraftInfo*> waitingFromWest;
+    tower().onWaitingForTaxiToRunway.Add(
+        *this, [&](AircraftInfo& info) { waitingFromWest[info.instance->transform().position().x] = &info; });
+    Engine::SetTimeScale(10);
+    ASSERT_TRUE(RunUntil([&] { return waitingFromWest.size() == airside().gates.size(); }, 2min));
+    Engine::SetTimeScale(1);
+
+    AircraftInfo &west = *waitingFromWest.begin()->second, &east = *std::next(waitingFromWest.begin())->second;
+    const std::array<Handle<GiveWay>, 2> models{west.instance->GetInChildren<GiveWay>(), east.instance->GetInChildren<GiveWay>()};
+    const auto gap = [](const Component& a, const Component& b) { return glm::distance(a.transform().position(), b.transform().position()); };
+    airside().tower.controller.OnTaxiToRunwayTrigger(east);
+    ASSERT_TRUE(RunUntil([&] { return east.instance->transform().position().z > airport().plan.airside.apron.north + 3; }, 20s));
+    airside().tower.controller.OnTaxiToRunwayTrigger(west);
+
+    JoltMeter jolts;
+    float moversGap = 100, modelsGap = 100, lastHeight = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (models[0] && models[1])
+            {
+                moversGap = std::min(moversGap, gap(*west.aircraftController, *east.aircraftController));
+                modelsGap = std::min(modelsGap, gap(*models[0], *models[1]));
+            }
+            if (models[0])
+            {
+                jolts.Watch(std::vector{models[0].get()});
+                lastHeight = models[0]->transform().position().y;
+            }
+            return !models[0];
+        },
+        1min));
+    EXPECT_LT(moversGap, 11);
+    EXPECT_GT(modelsGap, 20);
+    EXPECT_GT(lastHeight, 50);
+    EXPECT_LT(jolts.step(), 1.8f);
 }
 
 TEST_F(LivingAirsideTest, WhatWasBoughtAndHiredStillWorksAfterARestart)

@@ -1,5 +1,6 @@
 #include "content/airports/airside/AircraftTemplate.h"
 
+#include "content/airports/airside/GiveWay.h"
 #include "content/models/AircraftModel.h"
 #include "game/airport/navigation/AircraftController.h"
 #include "platform/animation/Animator.h"
@@ -57,13 +58,14 @@ void AddEngineAnimator(const AircraftModel& model)
 
 } // namespace
 
-Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach,
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach, Taxiway& taxiway,
                                        const Event<const AircraftParts&>& onBuilt)
 {
-    return {design.name, [&design, &approach, &onBuilt](SceneObject& root) {
+    return {design.name, [&design, &approach, &taxiway, &onBuilt](SceneObject& root) {
                 root.transform().SetPosition(approach.start());
                 root.transform().LookAt(approach.points.at(1));
-                const AircraftModel model = BuildAircraft(root, design);
+                SceneObject& airframe = root.AddChild("Airframe");
+                const AircraftModel model = BuildAircraft(airframe, design);
                 const float advance = design.sizeClass == 0 ? GatePlan::kSmallAircraftAdvance : 0;
                 model.root.transform().SetLocalPosition({0, 0, advance});
                 AddEngineAnimator(model);
@@ -71,11 +73,12 @@ Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route
                 root.Add<SplineFollower>();
                 auto& mover = root.Add<AircraftController>(&model.door,
                                                            MoverSettings{.mergeMultiplePaths = true, .lockAhead = 0});
-                root.Add<FlightAttitude>(model);
+                airframe.Add<GiveWay>(mover, taxiway);
+                airframe.Add<FlightAttitude>(model);
 
                 // Narrower than the wings, so that it takes no taps from the vehicles beside the nose.
                 const Vec3 size{5, design.axisHeight() + design.radius + 1, design.length};
-                onBuilt.Raise({mover, AddAnchors(root, size, {0, 0, advance + design.nose - design.length / 2})});
+                onBuilt.Raise({mover, AddAnchors(airframe, size, {0, 0, advance + design.nose - design.length / 2})});
             }};
 }
 

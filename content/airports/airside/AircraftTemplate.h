@@ -7,10 +7,11 @@
 namespace Nimbo::Content {
 
 struct AircraftDesign;
+struct Taxiway;
 
 // It has the states and flags that the tower's interface plays. It appears at the start of the approach.
 // The arguments must outlive the template.
-Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach,
+Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach, Taxiway& taxiway,
                                        const Event<const AircraftParts&>& onBuilt);
 
 } // namespace Nimbo::Content

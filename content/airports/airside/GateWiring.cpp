@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/SplineFollower.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -125,6 +126,7 @@ GateParts BuildGate(const AirportSite& site, SceneObject& gates, const GatePlan&
     automation.onAutomationEnabled.Bind(bridge, &PropertyHandlerController::OnAutomationEnabled);
 
     SceneObject& roadworks = AddPart(site.root, "Locked stand", Compose(DrawRoadworks), plan.stand.position);
+    MarkStatic(roadworks);
     HideWhileActive(object, roadworks);
 
     const Vec3 ground{plan.standArea.size().x - 2, 0.1f, plan.standArea.size().y - 2};

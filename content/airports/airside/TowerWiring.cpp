@@ -1,4 +1,5 @@
 #include "content/airports/airside/AircraftTemplate.h"
+#include "content/airports/airside/GiveWay.h"
 #include "content/airports/airside/Steps.h"
 #include "content/airports/plan/Paths.h"
 #include "content/models/AircraftDesign.h"
@@ -31,13 +32,14 @@ void CheckLoad(const Json& json)
 AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event<const AircraftParts&>& onBuilt)
 {
     const Route& approach = site.plan.airside.gates.front().landing;
+    Taxiway& taxiway = KeepParts(site.root, Taxiway{site.plan.airside.taxiways.front().start().z});
     AircraftConfigs fleet;
     for (const auto& [id, aircraft] : json.Members())
     {
         const auto design = std::ranges::find(AircraftDesigns(), id, &AircraftDesign::id);
         if (design == AircraftDesigns().end())
             aircraft.Fail("an aircraft that has a design of this name");
-        auto& config = site.MakeAsset<AircraftConfig>(id, aircraft, AircraftTemplate(*design, approach, onBuilt));
+        auto& config = site.MakeAsset<AircraftConfig>(id, aircraft, AircraftTemplate(*design, approach, taxiway, onBuilt));
         // The class decides how it is boarded, and the design where its door is.
         if (static_cast<int>(config.aircraftClass()) != design->sizeClass)
             aircraft["class"].Fail("the class of its design");

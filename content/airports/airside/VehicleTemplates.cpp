@@ -23,10 +23,10 @@ constexpr MoverSettings kServiceRoadMover{.mergeMultiplePaths = true, .lockAhead
 // A vehicle with a hired driver has a beacon on its roof.
 SceneObject& AddBeacon(SceneObject& root, Vec3 roof)
 {
-    const auto draw = [](MeshBuilder& mesh) {
+    static const MeshPtr beacon = Compose([](MeshBuilder& mesh) {
         mesh.Lathe(Vec3(0), {{0.3f, 0}, {0.3f, 0.3f}, {0.15f, 0.45f}}, Paint::Glowing(Palette::Lime));
-    };
-    return AddPart(root, "Beacon", Compose(draw), roof);
+    });
+    return AddPart(root, "Beacon", beacon, roof);
 }
 
 void WireVehicle(const Depot& depot, PropertyHandlerController& vehicle, PropertyHandlerMovementController& mover,

@@ -9,6 +9,7 @@
 #include "game/airport/terminal/PassengerProviderSectionController.h"
 #include "game/model/GameData.h"
 #include "content/airports/TuningChecks.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -36,6 +37,7 @@ DeskHall<DutyFreeStoreController> BuildStore(LandsideBuilder& landside, const Du
     SceneObject& root = landside.AddHallObject(fmt::format("Store {}", index + 1), plan.hall);
     auto& config = landside.site.MakeConfig<DutyFreeStoreConfig>(root.name(), tuning["section"]);
     SceneObject& model = MoveTo(AddPart(landside.root, "Boutique", Boutique(kKinds[index % kKinds.size()])), plan.pose);
+    MarkStatic(model);
     auto& store = root.Add<DutyFreeStoreController>(config, dutyFree.controller, &model);
     root.SetActive(false);
     dutyFree.controller.AddController(store);

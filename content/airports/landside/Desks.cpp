@@ -5,6 +5,7 @@
 #include "game/core/save/AttributesHolderPersister.h"
 #include "game/economy/Collectors.h"
 #include "content/airports/TuningChecks.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -65,7 +66,7 @@ Desk DeskRow::Furnish(GatewayController& controller, const DeskPlan& plan)
     const int index = _section.totalControllerCount();
     SceneObject& root = controller.object();
     if (_kind.model)
-        AddPart(root, "Model", _kind.model(index));
+        MarkStatic(AddPart(root, "Model", _kind.model(index)));
 
     auto& queue = root.Add<TerminalAgentQueue>(plan.queue);
     _figures.AddStand(queue);

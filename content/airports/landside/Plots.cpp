@@ -6,6 +6,7 @@
 #include "game/airport/terminal/UnlockableControllerSection.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -43,6 +44,7 @@ void Plots::Add(ControllerBase& child, const Area& ground)
 {
     SceneObject& stub = AddPart(_section.object(), "Stub", ConedOff(ground.size()));
     stub.transform().SetPosition(ground.center());
+    MarkStatic(stub);
     child.object().SetActive(false);
     _section.AddController(child, &stub);
 }

@@ -42,38 +42,50 @@ void CollectFloors(AirportPlan& plan)
                           terminal.exit.entrance};
 }
 
-// All that a new player has to tap: the first of everything, and the halls and the stand around them.
-std::vector<Area> StartingPlaces(const AirportPlan& plan)
+// A point that the opening view must hold, within this share of the way from the screen's middle to its side and top.
+struct MustSee
 {
+    Vec3 point;
+    Vec2 share;
+};
+
+// All that a new player has to tap. The airside is in the upper half, where it has to keep clear of the buttons at the
+// sides, with room for a prompt above it.
+std::vector<MustSee> FirstTaps(const AirportPlan& plan)
+{
+    constexpr Vec2 kUpper{0.62f, 0.58f}, kLower{0.97f, 0.72f};
     const AirsidePlan& airside = plan.airside;
-    return {Area::Under(plan.forecourt.spots.front().stop, {4, 9}),
-            plan.terminal.checkIn.floor,
-            plan.terminal.security.floor,
-            plan.terminal.boarding.desks.front().footprint,
-            Area::Under(airside.gates.front().stand, {16, 22}),
-            Area::Under(airside.fuelStation.bays.front().parking, {4, 8}),
-            Area::Under(airside.baggageSorting.bays.front().parking, {4, 8})};
+    std::vector<MustSee> taps{{airside.fuelStation.bays.front().parking.position, kUpper},
+                              {airside.baggageSorting.bays.front().parking.position, kUpper},
+                              {airside.gates.front().stand.ToWorld({-5.5f, 0, 5.5f}), kUpper},
+                              {airside.gates.front().stand.position, kUpper},
+                              {plan.terminal.boarding.desks.front().pose.position, {0.88f, kUpper.y}},
+                              {plan.forecourt.spots.front().stop.ToWorld({0, 0, -4}), kLower}};
+    for (const DeskPlan& desk : plan.terminal.checkIn.desks)
+        taps.push_back({desk.queue.back(), kLower});
+    return taps;
 }
 
-// The closest portrait view that shows those places between the rows at the top of the screen and the bar at its foot.
+// The closest portrait view that holds them all.
 Focus OpeningView(const AirportPlan& plan)
 {
-    constexpr float kFreeHeight = 0.72f, kMargin = 3;
     const Pose view{.yaw = plan.layout.viewYaw}, toView{.yaw = -view.yaw};
-    std::optional<Bounds> seen;
-    for (const Area& place : StartingPlaces(plan))
+    const Vec2 groundAtSizeOne{kPortraitAspect, 1 / std::sin(glm::radians(plan.layout.viewPitch))};
+    const std::vector<MustSee> taps = FirstTaps(plan);
+    for (float size = 56;; ++size)
     {
-        for (const Vec3 corner : place.corners())
+        // Where the middle of the view may lie.
+        Vec2 low{std::numeric_limits<float>::lowest()}, high{std::numeric_limits<float>::max()};
+        for (const auto& [point, share] : taps)
         {
-            const Vec3 point = toView.ToWorld(corner);
-            seen = seen.value_or(Bounds{point, point});
-            seen->Include(point);
+            const Vec3 seen = toView.ToWorld(point);
+            const Vec2 reach = groundAtSizeOne * share * size;
+            low = glm::max(low, Vec2{seen.x, seen.z} - reach);
+            high = glm::min(high, Vec2{seen.x, seen.z} + reach);
         }
+        if (low.x <= high.x && low.y <= high.y)
+            return {view.ToWorld({(low.x + high.x) / 2, 0, (low.y + high.y) / 2}), size};
     }
-    const Vec3 half = (seen->max - seen->min) / 2.0f + kMargin;
-    const float foreshortening = std::sin(glm::radians(plan.layout.viewPitch));
-    return {view.ToWorld((seen->min + seen->max) / 2.0f),
-            std::max(half.x / kPortraitAspect, half.z * foreshortening / kFreeHeight)};
 }
 
 CameraPlan Camera(const AirportPlan& plan)

@@ -121,6 +121,9 @@ void DrawServiceRoad(Diorama& diorama, const AirsidePlan& airside, const SitePal
     diorama.Fill({airside.yard.west + 1, airside.yard.east - 1.2f, outboundZ - kLaneWidth / 2,
                   airside.returnLane.end().z + kLaneWidth / 2 + 0.3f},
                  Layer::Asphalt, palette.asphalt, 3);
+    // Trailers cut the corner.
+    const Vec2 corner{airside.yard.east - 1.4f, returnZ + kLaneWidth / 2 - 0.2f};
+    diorama.ground().Polygon({corner, corner + Vec2{0, 3}, corner + Vec2{3, 0}}, Diorama::HeightOf(Layer::Asphalt), palette.asphalt);
     const Vec3 turnIn{airside.yard.east - 3, 0, (returnZ + airside.returnLane.end().z) / 2};
     diorama.Arrow({turnIn, Facing::North}, 2.6f, Palette::White);
     diorama.Arrow({{turnIn.x - 3, 0, outboundZ}, Facing::East}, 2.6f, Palette::White);

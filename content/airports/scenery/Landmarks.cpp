@@ -224,6 +224,17 @@ SceneObject& BuildLandmark(SceneObject& parent, const Landmark& landmark, const 
     return root;
 }
 
+// A project may lie outside the opening view, so each is also celebrated along one more side of the terminal.
+void HangBunting(SceneObject& parent, const TerminalPlan& terminal, unsigned side)
+{
+    const Area& hall = terminal.departures;
+    const std::array<Pose, 4> middles{{{{hall.west - 0.8f, 0, hall.center().z}, Facing::West},
+                                       {{terminal.pier.west + hall.east, 0, terminal.pier.north}, Facing::North},
+                                       {{hall.east + 0.8f, 0, hall.center().z}, Facing::East},
+                                       {{0, 0, hall.south - 0.8f}, Facing::South}}};
+    MarkStatic(MoveTo(AddPart(parent, "Bunting", Bunting(side % 2 == 0 ? hall.size().y : hall.size().x)), middles.at(side)));
+}
+
 } // namespace
 
 std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan& plan)
@@ -238,7 +249,9 @@ std::vector<SceneObject*> BuildLandmarks(SceneObject& parent, const AirportPlan&
         const auto index = static_cast<unsigned>(sites.size());
         SceneObject& site = AddPart(parent, "Building site", BuildingSite(plot.size(), index), plot.center());
         site.SetActive(false);
-        HideWhileActive(site, BuildLandmark(parent, project, plan));
+        SceneObject& finished = BuildLandmark(parent, project, plan);
+        HangBunting(finished, plan.terminal, index);
+        HideWhileActive(site, finished);
         if (index % 2 == 1)
             MoveTo(BuildCrane(site).root, {{plot.west + 2.5f, 0, plot.north - 2.5f}, Facing::East + 35});
         MarkStatic(site);

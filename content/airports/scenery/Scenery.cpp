@@ -58,7 +58,10 @@ Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
     std::vector<Pose> doorways = plan.terminal.entranceDoors;
     doorways.push_back(plan.terminal.exitDoor);
     for (const Pose& doorway : doorways)
-        MoveTo(scenery.doors.emplace_back(BuildSlidingDoor(root, accent)).root, doorway);
+    {
+        SceneObject& frame = scenery.doors.emplace_back(BuildSlidingDoor(root, accent)).root;
+        MoveTo(frame, doorway).Get<MeshRenderer>()->SetStatic(true);
+    }
     return scenery;
 }
 

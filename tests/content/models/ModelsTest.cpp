@@ -1,6 +1,7 @@
 #include "content/models/AircraftModel.h"
 #include "content/models/Buildings.h"
 #include "content/models/Figures.h"
+#include "content/models/Portrait.h"
 #include "content/models/Vehicles.h"
 #include "platform/base/Json.h"
 #include "platform/render/MeshRenderer.h"
@@ -34,6 +35,22 @@ TEST_F(ModelsTest, EveryAircraftStandsOnItsWheelsWithItsDoorWhereTheStandExpects
         EXPECT_LT(glm::distance(Vec3(door.max.x, door.min.y, door.center().z), design.door()), 0.1f);
         EXPECT_LT(ParkedAircraft(design)->triangleCount(), 1500U);
     }
+}
+
+TEST_F(ModelsTest, EveryAircraftHasAPortraitOfItsOwnOnAClearGround)
+{
+    std::set<std::vector<std::uint8_t>> pictures;
+    for (const AircraftDesign& design : AircraftDesigns())
+    {
+        const Bitmap picture = AircraftPortrait(design.id).Rasterize(32);
+        EXPECT_EQ(picture.pixels.at(3), 0) << design.id;
+        int opaque = 0;
+        for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
+            opaque += picture.pixels[alpha] == 255 ? 1 : 0;
+        EXPECT_GT(opaque, 32 * 32 / 8) << design.id;
+        pictures.insert(picture.pixels);
+    }
+    EXPECT_EQ(pictures.size(), AircraftDesigns().size());
 }
 
 TEST_F(ModelsTest, ADesignTooWideForItsBoardingMeansIsRefusedByName)
