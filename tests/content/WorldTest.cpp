@@ -14,6 +14,7 @@
 #include "ui/hud/Toasts.h"
 #include "ui/screens/InfoPanels.h"
 #include "ui/screens/Pointer.h"
+#include "game/airport/terminal/TransporterHandlingSpotController.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -95,6 +96,21 @@ TEST_F(WorldTest, FollowingThePromptsAloneTurnsAircraftRoundAtEveryAirport)
         Quit();
         std::filesystem::remove(savePath());
     }
+}
+
+TEST_F(WorldTest, ATapOnAnEmptySpotCallsTheNextBus)
+{
+    Start();
+    HireEveryone();
+    const Spot& spot = landside().forecourt.spots.front();
+    const TransporterHandlingSpot& bay = *spot.controller.handlingSpot();
+    LookAt(spot.root);
+    ASSERT_TRUE(RunUntil([&] { return !bay.isIdle(); }, 60s));
+    ASSERT_TRUE(RunUntil([&] { return bay.isIdle(); }, 3min));
+
+    host().Tap(OnScreen(spot.root));
+    RunFor(200ms);
+    EXPECT_FALSE(bay.isIdle());
 }
 
 TEST_F(WorldTest, OneTapServesTheQueueThatIsThereAndADragServesNobody)

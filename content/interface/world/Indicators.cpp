@@ -15,6 +15,8 @@
 #include "platform/animation/Ease.h"
 #include "platform/base/Time.h"
 #include "ui/framework/Trackers.h"
+#include "game/airport/terminal/ExitSections.h"
+#include "game/config/SectionConfigs.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -155,6 +157,19 @@ void AddSpotIndicator(const World& world, const Spot& spot)
     events.onPassengerExitProgress.Bind(floater.OnlyWhileBusy(), &WhileBusy::Show);
 }
 
+void AddShuttleIndicator(const World& world, AirportExitController& exit)
+{
+    SceneObject& overhead = exit.object().AddChild("Overhead", kUp * 4.0f);
+    const Floater floater = AddFloaterOver(overhead, world.layers.details, "Shuttle indicator", Gauge::kSize);
+    const Gauge gauge = AddGauge(floater.body, Sprite("bus"), kGold);
+    gauge.count.SetText("0");
+    exit.onTransporterFillChanged.Bind(gauge.count, [gauge, &exit](const std::string& seatsTaken) {
+        gauge.count.SetText(seatsTaken);
+        gauge.ring.SetProgress(static_cast<float>(exit.section()->transporterFill()) /
+                               static_cast<float>(exit.config().capacity()));
+    });
+}
+
 void AddVehicleIndicator(const World& world, const VehicleParts& vehicle, const Sprite& icon)
 {
     using Delegate = UI::PropertyHandlerIndicatorDelegate;
@@ -288,6 +303,7 @@ void WireIndicators(const World& world)
         for (const Desk& desk : hall.desks)
             AddDeskIndicator(world, desk);
     });
+    AddShuttleIndicator(world, landside.arrivals.exit);
     ShowMoods(world);
 
     // The fuel never runs out.

@@ -253,6 +253,19 @@ void WireAircraft(const World& world, const AircraftParts& parts)
     OnTap(parts.anchors.tap, tap, showDetails);
 }
 
+// A tap on an empty spot calls its next transporter at once.
+void WireSpot(const World& world, const Spot& spot)
+{
+    const Action openPage = PageOf(world, spot.controller);
+    const auto tap = [&controller = spot.controller, openPage] {
+        if (controller.initialized() && controller.handlingSpot()->isIdle())
+            controller.CallNow();
+        else
+            openPage();
+    };
+    OnTap(spot.anchors.tap, tap, openPage);
+}
+
 template <class Hall>
 void WireHall(const World& world, const Hall& hall, const Sprite& icon)
 {
@@ -268,7 +281,7 @@ void WireTaps(const World& world)
     const Landside& landside = world.airport.landside;
     WireMarker(world, landside.forecourt.marker, landside.forecourt.controller);
     for (const Spot& spot : landside.forecourt.spots)
-        OnTap(spot.anchors.tap, PageOf(world, spot.controller));
+        WireSpot(world, spot);
     WireHall(world, landside.checkIn, Sprite("check_in"));
     WireHall(world, landside.security, Sprite("security"));
     WireHall(world, landside.boarding, Sprite("boarding"));
