@@ -4,6 +4,7 @@
 #include "content/startup/GameAssets.h"
 #include "content/windows/kit/Displays.h"
 #include "platform/scene/Runtime.h"
+#include "ui/framework/Trackers.h"
 #include "ui/hud/FlyingCoins.h"
 #include "ui/hud/HUD.h"
 
@@ -67,8 +68,10 @@ SceneObject& AddRail(SceneObject& hud, std::string name, const Vec2& corner)
 
 Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
 {
+    SceneObject& safeArea = AddElement(canvas, "SafeArea");
+    canvas.Add<UI::ScreenCutoutHelper>(std::vector{safeArea.Get<RectTransform>()});
     SceneObject& hud = AddElement(
-        canvas, "HUD", Anchoring::Fill({kMargin, kMargin, kMargin, kMargin + 10}).WithMaxWidth(kColumnWidth));
+        safeArea, "HUD", Anchoring::Fill({kMargin, kMargin, kMargin, kMargin + 10}).WithMaxWidth(kColumnWidth));
     hud.Add<CanvasGroup>();
     SceneObject& top = AddRow(hud, "Counters", Anchoring::Top(kTapSize), {.spacing = 16});
     SceneObject& bar =

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Ease.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/Trackers.h"
@@ -64,7 +65,7 @@ Vec2 ClearOfHud(Vec2 point, float radius, const Canvas& canvas)
 {
     constexpr float kTop = 230, kBottom = 250, kRailWidth = 170, kLeftRailEnd = 620, kRightRailEnd = 980;
     const float unit = canvas.scaleFactor();
-    const Rect view = Insets::All(radius).Shrink(canvas.pixelRect());
+    const Rect view = Insets::All(radius).Shrink(Runtime::Service<Screen>().safeArea());
     point.y = std::min(std::max(point.y, view.min.y + kBottom * unit), view.max.y - kTop * unit);
 
     // Slanted at its end, so that a prompt slides past it.

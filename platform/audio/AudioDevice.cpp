@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 
 namespace Nimbo {
@@ -87,6 +88,9 @@ private:
 
 std::unique_ptr<AudioDevice> OpenAudioDevice()
 {
+    // Without a sound card ALSA fills standard error with complaints, so then only the sound servers are tried.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && !std::filesystem::exists("/dev/snd"))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0)
         return std::make_unique<MixerDevice>();

@@ -1,5 +1,6 @@
 #include "platform/host/WindowHost.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/host/Graphics.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
@@ -19,6 +20,7 @@ WindowHost::WindowHost(Runtime& runtime, const std::string& title, glm::ivec2 si
     : _runtime(runtime), _graphics(std::make_shared<WindowGraphics>(title, size))
 {
     runtime.Provide<ScreenCapture>(_graphics);
+    Runtime::Service<Audio>().SetDevice(OpenAudioDevice());
     ReadWindow();
 }
 
@@ -64,14 +66,18 @@ void WindowHost::ReadWindow()
 void WindowHost::SitOutMinimised()
 {
     const Window& window = _graphics->window();
+    auto& audio = Runtime::Service<Audio>();
+    audio.SetPaused(true);
     _runtime.NotifyPause(true);
     while (window.minimised() && !window.closeRequested())
     {
         std::this_thread::sleep_for(50ms);
         ReadWindow();
     }
-    if (!window.closeRequested())
-        _runtime.NotifyPause(false);
+    if (window.closeRequested())
+        return;
+    audio.SetPaused(false);
+    _runtime.NotifyPause(false);
 }
 
 } // namespace Nimbo

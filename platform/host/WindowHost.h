@@ -1,4 +1,4 @@
-// Runs the game in a window, in real time.
+// Runs the game in a window, in real time and with sound.
 #pragma once
 
 #include <glm/glm.hpp>

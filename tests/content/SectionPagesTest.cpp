@@ -266,6 +266,23 @@ TEST_F(SectionPagesTest, AnOpenPageNoticesWhatIsBoughtElsewhere)
     EXPECT_THAT(TextOf("FuelPage/Main"), HasSubstr(fuel.profit().valueDisplay()));
 }
 
+TEST_F(SectionPagesTest, ADeskBoughtAtItsMarkerIsSelectedAndArrowsFollowTheBalance)
+{
+    auto& security = landside().security.controller;
+    Open(security);
+    security.config().standCount().Upgrade();
+    RunFor(0.5s);
+    UI::StandsView& view = StandsOf("SecurityPage");
+    EXPECT_EQ(view.currentStand(), &landside().security.desks.at(1).controller);
+
+    const Handle<SceneObject> arrow =
+        view.dataAdapter()->layout().GetElementAt(1)->object().FindChild("Picture upgrade");
+    EXPECT_TRUE(arrow->activeSelf());
+    assets().bank.Spend(assets().bank.Get(CurrencyType::Coin));
+    Step();
+    EXPECT_FALSE(arrow->activeSelf());
+}
+
 TEST_F(SectionPagesTest, AFinishedAircraftIsShownUntilItsPromptSendsItOff)
 {
     const Handle<AircraftInfo> info = &WaitForAFinishedAircraft();
@@ -308,9 +325,9 @@ TEST_F(SectionPagesTest, TheAircraftQueueOffersOnlyTheCurrentCommandOfEachRow)
 {
     const Template<UI::AircraftPanel> row("Row", [](SceneObject& root) {
         Button& button = AddButton(root, "Command", Anchoring::Fill(), {});
-        root.Add<UI::AircraftPanel>(UI::AircraftPanel::Parts{
-            AddLabel(root, "", {}, {}), button, AddLabel(button.object(), "", {}, {}),
-            AddLabel(AddElement(root, "Value"), "", {}, {})});
+        root.Add<UI::AircraftPanel>(UI::AircraftPanel::Parts{AddLabel(root, "", {}, {}), button,
+                                                             AddLabel(button.object(), "", {}, {}),
+                                                             AddLabel(AddElement(root, "Value"), "", {}, {})});
     });
     auto& queue = AddElement(interface().mainCanvas.object(), "Queue").Add<UI::AircraftQueue>(row, airside().airport);
     std::string commands;

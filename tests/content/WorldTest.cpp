@@ -178,6 +178,9 @@ TEST_F(WorldTest, AMarkerChargesThePriceThatItShowsAndOnlyOnce)
     TapOn(landside().checkIn.marker.root);
     EXPECT_FALSE(window.activeSelf());
     EXPECT_TRUE(Overlay("Notice").activeSelf()) << "check-in has to wait for security";
+    EXPECT_TRUE(IsShown("SecurityPage/Unlock"));
+    Tap("SectionSheet/close");
+    RunFor(500ms);
 
     TapOn(landside().security.marker.root);
     ASSERT_TRUE(window.activeSelf());

@@ -1,5 +1,6 @@
 #include "tests/support/Showcase.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/render/Camera.h"
@@ -175,6 +176,26 @@ TEST(WindowHostTest, ARealWindowIsResizedClickedScrolledMinimisedAndTerminated)
     host.Run([&] { return gaveUp = clock.realTime() > 120; });
     EXPECT_FALSE(gaveUp);
     EXPECT_THAT(visitor.story, testing::ElementsAre("click", "pause", "resume", "quit"));
+}
+
+TEST(WindowHostTest, WhatPlaysReachesTheLoudspeakers)
+{
+    const SystemClock clock;
+    Runtime runtime(clock, {});
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Only a device asks a clip for its samples.
+    bool heard = false;
+    const auto samples = [&heard] {
+        heard = true;
+        return std::vector(2 * AudioClip::kSampleRate, 0.1f);
+    };
+    Runtime::Service<Audio>().Play(std::make_shared<AudioClip>(AudioClip{"Music", 1, samples}), 1, true);
+
+    const WindowHost host(runtime, "Sound");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(heard);
 }
 
 } // namespace

@@ -83,6 +83,7 @@ public:
 
     AttributeBoosterEvent onClicked;
 
+    const AttributeBooster* booster() const { return _booster.get(); }
     // Hides itself for anything but an AttributeBooster.
     void Display(Booster* booster);
     void SetLocked(bool locked);

@@ -207,6 +207,13 @@ void StandsView::ShowLastStand()
     Show(stand);
 }
 
+void StandsView::OnClickItem(const RecyclerItem& item)
+{
+    // The selected row also reports when it is scrolled back into view, and must not stop the list then.
+    if (item.index() != _currentStandIndex)
+        SetCurrentStand(item.index());
+}
+
 void StandsView::DisplayStandAttributes(AttributesHolder* stand)
 {
     const bool unlocked = stand != nullptr;
@@ -313,7 +320,8 @@ int TowerStandsView::GetDataCount() const
 void TowerStandsView::OnUpdateItem(RecyclerItem& item)
 {
     StandsView::OnUpdateItem(item);
-    const Handle<AircraftClassDisplay> display = dynamic_cast<StandItem&>(item).icon().object().Get<AircraftClassDisplay>();
+    const Handle<AircraftClassDisplay> display =
+        dynamic_cast<StandItem&>(item).icon().object().Get<AircraftClassDisplay>();
     display->DisplayClass(section<TowerController>().GetAircraftGate(item.index()).level() - 1);
 }
 

@@ -77,7 +77,8 @@ public:
     ControllerEvent onNestedContextChanged;
     RecyclerItemEvent onItemSelected;
 
-    // Null for the locked row.
+    // Both are null for the locked row.
+    virtual AttributesHolder* GetStandAt(int index) const = 0;
     AttributesHolder* currentStand() const { return GetStandAt(_currentStandIndex); }
     // An index beyond the rows selects the last.
     void SetCurrentStand(int index);
@@ -101,7 +102,6 @@ protected:
     template <class Section>
     Section& section() const;
 
-    virtual AttributesHolder* GetStandAt(int index) const = 0;
     virtual void DisplayStandAttributes(AttributesHolder& stand, Displays displays) = 0;
     virtual bool IsStandAutomated(const AttributesHolder& stand) const;
     virtual bool IsDependencyRequired() const { return false; }
@@ -114,7 +114,7 @@ private:
     void ShowWithParentContext();
     void SelectLastRow() { SetSelectedItem(GetDataCount() - 1); }
     void ShowLastStand();
-    void OnClickItem(const RecyclerItem& item) { SetCurrentStand(item.index()); }
+    void OnClickItem(const RecyclerItem& item);
     void DisplayStandAttributes(AttributesHolder* stand);
     int ClampToRows(int index) const;
     bool CanUnlock() const;

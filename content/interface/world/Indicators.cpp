@@ -11,12 +11,14 @@
 #include "game/airport/terminal/GatewayController.h"
 #include "game/airport/terminal/Happiness.h"
 #include "game/airport/terminal/TransporterHandlingSpotController.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Ease.h"
 #include "platform/base/Time.h"
 #include "ui/framework/Trackers.h"
 #include "game/airport/terminal/ExitSections.h"
 #include "game/config/SectionConfigs.h"
+#include "ui/hud/Toasts.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -191,6 +193,35 @@ void AddVehicleIndicator(const World& world, const VehicleParts& vehicle, const 
                                                 Keep::Local);
 }
 
+void BuildTickToast(SceneObject& root)
+{
+    constexpr float kTime = 1;
+    MakeElement(root, Anchoring::Sized(0, 0));
+    const auto pop = [](SceneObject& tick, float t) {
+        tick.transform().SetLocalScale(Vec3(Eased(Ease::OutBack, Clamp01(t * 5)) * Clamp01((1 - t) * 6)));
+    };
+    AddPicture(root, Sprite("done"), {.position = {0, 100}, .sizeDelta = {60, 60}})
+        .object()
+        .Add<Animation>(Animation::Settings{.clips = {MakeClip({.name = "Pop", .length = kTime, .apply = pop})},
+                                            .playOnEnable = true});
+    root.Add<UI::Toast>(kTime);
+}
+
+// A tick over a vehicle that has done its part at an aircraft.
+void TickOffLoads(const World& world, const FacilityParts& facility)
+{
+    auto& ticks =
+        world.root.Add<UI::ToastSpawner>(Template<UI::Toast>("Tick", BuildTickToast), &world.layers.toasts, kUp * 3.0f);
+    facility.onVehicleBuilt.Bind(ticks, [&](const VehicleParts& built) {
+        const auto tick = [&, &vehicle = built.controller] {
+            if (world.isPlaying() && world.layers.details.activeSelf())
+                ticks.Spawn(vehicle);
+        };
+        built.controller.events().onPropertyLoadFromAircraftComplete.Bind(ticks, tick);
+        built.controller.events().onPropertyUnloadToAircraftComplete.Bind(ticks, tick);
+    });
+}
+
 bool HasIdleVehicle(const HandlingFacilityController& facility)
 {
     for (int index = 0; index < facility.activeHandlersCount(); ++index)
@@ -306,6 +337,8 @@ void WireIndicators(const World& world)
     AddShuttleIndicator(world, landside.arrivals.exit);
     ShowMoods(world);
 
+    TickOffLoads(world, airside.fuelStation);
+    TickOffLoads(world, airside.baggageSorting);
     // The fuel never runs out.
     AddFacilityIndicator(world, airside.fuelStation, Sprite("fuel"), false);
     Label& bags = AddFacilityIndicator(world, airside.baggageSorting, Sprite("baggage"), true);

@@ -184,13 +184,20 @@ void WireFacility(const World& world, const FacilityParts& parts, const Sprite& 
     });
 }
 
+void LeadToNextSecurityDesk(const World& world)
+{
+    world.Notify("Notice.SecurityFirst");
+    world.OpenPageOf(world.airport.landside.security.controller);
+    world.interface.connectors.sections.ShowLockedStand();
+}
+
 void WireMarker(const World& world, const Marker& marker, UnlockableControllerSection& section)
 {
     OnTap(marker.root, {marker.unlocker, &ControllerUnlocker::OnClick});
     marker.unlocker.onUnlockOffered.Bind(world.root, [&](const UnlockOffer& offer) {
         // One marker moves from place to place, so it is always the next place that is for sale.
         if (section.IsStandDependencyRequired())
-            world.Notify("Notice.SecurityFirst");
+            LeadToNextSecurityDesk(world);
         else
             world.controller.ShowUnlockStandPanel(offer.confirm, section.GetControllerUnlockCost(offer.unlockedCount),
                                                   offer.unlockedCount, offer.totalCount);

@@ -3,7 +3,9 @@
 #include "content/interface/world/Steps.h"
 #include "content/startup/SceneParts.h"
 #include "game/core/LifecycleManager.h"
+#include "game/economy/BankController.h"
 #include "platform/render/Camera.h"
+#include "ui/framework/UIController.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -53,6 +55,7 @@ void WireWorld(const AirportCore& core, const AirportParts& airport, const Inter
     root.Add<LayersByZoom>(interface.rig.camera, layers);
 
     UI::UIController& controller = BuildUIController(root, airport, interface);
+    core.bank.onCurrencyNotSpent.Bind(controller, &UI::UIController::OnUnableToSpend);
     const World& world = KeepParts(root, World{core, airport, interface, root, layers, controller});
     WireTaps(world);
     WireIndicators(world);

@@ -9,6 +9,7 @@
 #include "game/progression/QuestController.h"
 #include "platform/animation/Animation.h"
 #include "platform/scene/Runtime.h"
+#include "ui/hud/HUD.h"
 #include "ui/screens/Indicators.h"
 #include "ui/screens/TechnologyScreens.h"
 
@@ -22,14 +23,16 @@ constexpr float kGuardSeconds = 0.4f;
 // A badge forgets its state when it is disabled, and the menu bar is hidden at times. So these components go on the
 // opener's object, which stays active.
 
-void WireQuestsButton(const HudButton& button, UI::PanelOpener& opener, QuestController& quests)
+void WireQuestsButton(const Hud& hud, UI::PanelOpener& opener, QuestController& quests)
 {
+    const HudButton& button = hud.menu(Hud::Menu::Quests);
     button.button.onClick.Bind(opener, &UI::PanelOpener::OpenPanel);
     auto& badge = opener.object().Add<UI::NotificationButton>(button.badge);
-    const auto refresh = [&badge, &quests] {
+    hud.root.SetQuestsButton(badge);
+    const auto refresh = [&root = hud.root, &badge, &quests] {
         if (const bool claimable = std::ranges::any_of(quests.quests(), &Quest::isComplete);
             claimable != badge.notified())
-            badge.Notify(claimable);
+            root.OnQuestsNotification(claimable);
     };
     quests.onInitialized.Bind(badge, refresh);
     quests.events().onUpdate.Bind(badge, refresh);
@@ -105,7 +108,7 @@ ProgressWindows AddProgressWindows(const Interface& interface, const Progression
     AddOpener(openers, {"MaxPrestigeWindow", BuildMaxPrestigeWindow}, &prestige.maxPrestige);
 
     const Hud& hud = interface.hud;
-    WireQuestsButton(hud.menu(Hud::Menu::Quests), windows.quests, progression.quests);
+    WireQuestsButton(hud, windows.quests, progression.quests);
     WireResearchButton(hud.menu(Hud::Menu::Research), windows.research, progression.technologies);
     hud.menu(Hud::Menu::Boosters).button.onClick.Bind(windows.boosterList, &UI::PanelOpener::OpenPanel);
     AddPrestigeStars(hud.statusLeft, windows.airports);

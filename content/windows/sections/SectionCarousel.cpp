@@ -1,5 +1,6 @@
 #include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
+#include "content/startup/GameAssets.h"
 #include "content/windows/kit/Displays.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "content/windows/sections/BottomSheet.h"
@@ -63,6 +64,29 @@ struct Page
         return {name, Term(name), Sprite(icon), tone};
     }
 };
+
+// Puts an arrow on whatever the player can pay to upgrade. It runs late, because drawing a tile takes its arrow off.
+class UpgradeArrows final : public Component
+{
+public:
+    explicit UpgradeArrows(std::function<void(const Bank&)> place) : _place(std::move(place)) {}
+
+private:
+    void OnLateUpdate() override { _place(Runtime::Service<GameAssets>().bank); }
+
+    std::function<void(const Bank&)> _place;
+};
+
+bool HasAffordableUpgrade(const AttributesHolder* stand, const Bank& bank)
+{
+    if (stand == nullptr || !stand->initialized())
+        return false;
+    if (const auto* staff = dynamic_cast<const IAutomationTarget*>(stand); staff && !staff->isAutomationEnabled())
+        return bank.CanSpend(staff->automationCost());
+    return std::ranges::any_of(stand->GetAttributes(), [&](const ExposedAttribute* attribute) {
+        return attribute->canUpgrade() && bank.CanSpend(attribute->upgradeCost());
+    });
+}
 
 struct Sheet
 {
@@ -165,6 +189,15 @@ Kind& AddSectionView(const Page& page, UI::AttributeDisplay& main, int boosterCo
         boosters.back()->onClicked.Bind(&OpenWindowOf);
     }
 
+    tiles.Add<UpgradeArrows>([boosters](const Bank& bank) {
+        for (UI::BoosterAttributeDisplay* tile : boosters)
+        {
+            // A technology may have to wait for others, which only its own window can tell.
+            const bool isBought = dynamic_cast<const Technology*>(tile->booster()) == nullptr;
+            tile->SetUpgradeAvailable(isBought && tile->IsUpgradeAvailable() &&
+                                      bank.CanSpend(tile->booster()->upgradePrice()));
+        }
+    });
     auto& view = page.sectionView->Add<Kind>(UI::SectionView::Parts{page.panel, main, boosters}, args...);
     main.onAttributeUpgrade.Bind(view, &UI::SectionView::UpgradeAttribute);
     view.onShow().Bind(page.carousel,
@@ -222,6 +255,15 @@ Kind& AddStandsView(const Page& page, const UI::StandsView::Parts& parts, Args&.
         parts.standUnlockButton->onCurrencySpent.Bind(view, &UI::StandsView::UpgradeStandsCount);
     if (parts.standAutomateButton)
         parts.standAutomateButton->onCurrencySpent.Bind(view, &UI::StandsView::AutomateStand);
+    page.standsView.Add<UpgradeArrows>([&list = static_cast<UI::StandsView&>(view)](const Bank& bank) {
+        for (UI::StandItem* item : list.object().GetAllInChildren<UI::StandItem>())
+            item->SetUpgradeAvailable(HasAffordableUpgrade(list.GetStandAt(item->index()), bank));
+    });
+    // A place may also be bought at its marker, above the sheet.
+    page.panel.section().onAttributeUpgraded.Bind(view, [&view](const ExposedAttribute& attribute) {
+        if (view.isActiveAndEnabled() && dynamic_cast<const CountAttribute*>(&attribute) != nullptr)
+            view.SelectLastItem();
+    });
     view.onNestedContextChanged.Bind(
         page.carousel, [&carousel = page.carousel](const ControllerBase& shown) { carousel.FocusOnContext(shown); });
     return view;
