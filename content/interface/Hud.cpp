@@ -3,6 +3,8 @@
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
 #include "content/windows/kit/Displays.h"
+#include "content/windows/sections/BottomSheet.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Runtime.h"
 #include "ui/framework/Trackers.h"
 #include "ui/hud/FlyingCoins.h"
@@ -58,9 +60,27 @@ HudButton AddMenuButton(SceneObject& bar, const std::string& term, const char* s
     return {parts, icon, AddBadge(parts.object)};
 }
 
-SceneObject& AddRail(SceneObject& hud, std::string name, const Vec2& corner)
+// It only fades, because the buttons' timers have to go on running.
+class MakeWayForSheets final : public Component
 {
-    return AddColumn(hud, std::move(name), Anchoring::At(corner, {0, -244}, {kRailWidth, 900}),
+public:
+    explicit MakeWayForSheets(CanvasGroup& group) : _group(group) {}
+
+private:
+    void OnUpdate() override
+    {
+        constexpr float kFadeSeconds = 0.15f;
+        const bool wanted = !IsASheetUp();
+        _group.SetBlocksRaycasts(wanted);
+        _group.SetAlpha(_group.alpha() + (wanted ? 1.0f : -1.0f) * Time::deltaTime() / kFadeSeconds);
+    }
+
+    CanvasGroup& _group;
+};
+
+SceneObject& AddRail(SceneObject& rails, std::string name, const Vec2& corner)
+{
+    return AddColumn(rails, std::move(name), Anchoring::At(corner, {0, -244}, {kRailWidth, 900}),
                      {.spacing = 40, .across = Align::Center});
 }
 
@@ -74,6 +94,8 @@ Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
         safeArea, "HUD", Anchoring::Fill({kMargin, kMargin, kMargin, kMargin + 10}).WithMaxWidth(kColumnWidth));
     hud.Add<CanvasGroup>();
     SceneObject& top = AddRow(hud, "Counters", Anchoring::Top(kTapSize), {.spacing = 16});
+    SceneObject& rails = AddElement(hud, "Rails");
+    rails.Add<MakeWayForSheets>(rails.Add<CanvasGroup>());
     SceneObject& bar =
         AddRow(hud, "Menu", Anchoring::Bottom(204), {.spacing = 18, .along = Align::Center, .across = Align::End});
 
@@ -88,8 +110,8 @@ Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
                         AddMenuButton(bar, "Menu.Boosters", "booster"), AddMenuButton(bar, "Menu.Shop", "shop")},
         .statusLeft = AddElement(hud, "StatusLeft", Anchoring::At(Anchor::kTopLeft, {0, -116}, {400, kTapSize})),
         .statusRight = AddElement(hud, "StatusRight", Anchoring::At(Anchor::kTopRight, {0, -116}, {400, kTapSize})),
-        .leftRail = AddRail(hud, "LeftRail", Anchor::kTopLeft),
-        .rightRail = AddRail(hud, "RightRail", Anchor::kTopRight),
+        .leftRail = AddRail(rails, "LeftRail", Anchor::kTopLeft),
+        .rightRail = AddRail(rails, "RightRail", Anchor::kTopRight),
         .menuBar = bar,
     };
 }
@@ -103,9 +125,9 @@ HudButton AddRailButton(SceneObject& rail, std::string name, const Sprite& icon)
 
 Label& AddTimerTag(SceneObject& button, const Vec2& edge)
 {
-    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {160, 44}), kPill);
+    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {168, 44}), kPill);
     pill.SetRaycastTarget(false);
-    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(12, 2)), Tinted(Sized(kCounter, 28), kWhite));
+    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(8, 2)), Tinted(Sized(kCounter, 28), kWhite));
 }
 
 } // namespace Nimbo::Content

@@ -47,10 +47,10 @@ struct Hud
     // Empty places under the counters, 400 by 88: for the prestige stars, and for happiness.
     SceneObject& statusLeft;
     SceneObject& statusRight;
-    // Columns down the two sides. On the left is news from the airport and on the right are offers.
+    // Columns down the two sides, which a sheet fades out. On the left is news and on the right are offers.
     SceneObject& leftRail;
     SceneObject& rightRail;
-    // Everything along the bottom, which a sheet hides while it is up.
+    // Everything along the bottom, which a sheet covers while it is up.
     SceneObject& menuBar;
 
     const HudButton& menu(Menu entry) const { return menuButtons.at(static_cast<std::size_t>(entry)); }

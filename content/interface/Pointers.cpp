@@ -1,5 +1,6 @@
 #include "content/interface/Pointers.h"
 
+#include "content/windows/sections/BottomSheet.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Ease.h"
 #include "platform/render/Screen.h"
@@ -76,7 +77,8 @@ Vec2 ClearOfHud(Vec2 point, float radius, const Canvas& canvas)
     return point;
 }
 
-// A prompt whose subject is out of view waits at the edge of the screen, with its tail towards it.
+// A prompt whose subject is out of view waits at the edge of the screen, with its tail towards it. Above a
+// sheet there is no room for that.
 class StayInView final : public Component
 {
 public:
@@ -100,7 +102,8 @@ private:
         placement->axes *= shrink;
 
         const float radius = kPromptSize * 0.6f * placement->pixelsPerUnit();
-        const Vec2 centre = placement->ToLocal(ClearOfHud(placement->ToScreen({0, kPromptHeight}), radius, canvas));
+        const Vec2 home = placement->ToScreen({0, kPromptHeight});
+        const Vec2 centre = placement->ToLocal(IsASheetUp() ? home : ClearOfHud(home, radius, canvas));
 
         _body.SetLocalPosition({centre, 0});
         // A subject behind the bubble itself has no direction.

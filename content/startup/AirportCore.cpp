@@ -12,6 +12,7 @@
 #include "game/economy/BankPersister.h"
 #include "game/model/GameData.h"
 #include "game/progression/GameSimulator.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace Nimbo::Content {
@@ -33,6 +34,7 @@ void WireLifecycle(const AirportCore& core)
 
     lifecycle.onOptimizationBegin.Bind(core.optimizer, &PerformanceOptimizer::Optimize);
     core.optimizer.onOptimizationDone.Bind(lifecycle, &LifecycleManager::OnOptimizationFinished);
+    lifecycle.onPlayBegin.Bind(lifecycle, [] { Log::Info("Play begins"); });
 }
 
 // A session runs from when the last absence has been paid until the player leaves again.

@@ -317,6 +317,9 @@ TEST_F(SectionPagesTest, OneSheetReplacesTheOtherAndKeepsTheCamera)
     EXPECT_FALSE(IsShown("AircraftSheet"));
     EXPECT_EQ(interface().rig.controller.state(), UI::CameraController::State::FOLLOW);
     Tap("AircraftStatus");
+    EXPECT_FALSE(IsShown("AircraftSheet")) << "the rails make way for a sheet";
+    interface().connectors.aircraft.OpenPanelWithContext(airside().gates[0].stand);
+    RunFor(0.5s);
     EXPECT_FALSE(IsShown("SectionSheet"));
     EXPECT_EQ(interface().rig.controller.state(), UI::CameraController::State::FOLLOW);
 }

@@ -58,20 +58,25 @@ bool GameSession::isLoading()
 
 SceneObject& GameSession::Find(std::string_view path)
 {
-    const std::size_t slash = path.rfind('/');
-    SceneObject* found = nullptr;
-    if (slash != std::string_view::npos)
-    {
-        found = Find(path.substr(0, slash)).FindChild(path.substr(slash + 1));
-    }
-    else
-    {
-        for (const Canvas* canvas : Runtime::current().scenes().FindAll<Canvas>())
-            found = found != nullptr ? found : canvas->object().FindChild(path);
-    }
+    SceneObject* found = TryFind(path);
     if (found == nullptr)
         throw std::runtime_error("There is no " + std::string(path));
     return *found;
+}
+
+SceneObject* GameSession::TryFind(std::string_view path)
+{
+    if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos)
+    {
+        SceneObject* parent = TryFind(path.substr(0, slash));
+        return parent != nullptr ? parent->FindChild(path.substr(slash + 1)) : nullptr;
+    }
+    for (const Canvas* canvas : Runtime::current().scenes().FindAll<Canvas>())
+    {
+        if (SceneObject* found = canvas->object().FindChild(path))
+            return found;
+    }
+    return nullptr;
 }
 
 std::string GameSession::TextOf(std::string_view path)

@@ -40,6 +40,7 @@ public:
 
     // Each name is that of a descendant of the one before, as in "ShopWindow/cash_small/Buy".
     static SceneObject& Find(std::string_view path);
+    static SceneObject* TryFind(std::string_view path);
     static bool IsShown(std::string_view path) { return Find(path).activeInHierarchy(); }
     // All that is written on it now, joined by spaces.
     static std::string TextOf(std::string_view path);

@@ -15,6 +15,8 @@ namespace {
 const std::map<std::string, void (*)(Playtest&)> kScenarios = {
     {"career", PlayCareer},
     {"idle", PlayIdle},
+    {"tour", PlayTour},
+    {"late-tour", PlayLateTour},
 };
 
 int Play(const std::string& scenario, const Playtest::Options& options)
@@ -69,6 +71,11 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--until", options.until, "The milestone at which a career ends")->capture_default_str();
     app.add_flag("--diary", options.diary, "Print every purchase of a career, and each minute how it stands");
     app.add_option("--shots", options.shots, "Write pictures to this folder")->option_text("DIR");
+    app.add_option("--size", options.size, "The screen's size (540x960 unless given)")
+        ->option_text("WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(160, 8192));
+    app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "pl"}));
     CLI11_PARSE(app, argc, argv);
     return Play(scenario, options);
 }

@@ -9,6 +9,8 @@ Playtest::Playtest(Options options)
       _sink([this](LogLevel level, std::string_view message) { OnLogged(level, message); })
 {
     seed = _options.seed;
+    display.size = {_options.size[0], _options.size[1]};
+    installation.device.language = _options.language;
 }
 
 void Playtest::Shoot(std::string_view name)

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "tools/player/AirportSession.h"
 
+#include <array>
 #include <mutex>
 
 namespace Nimbo::Content {
@@ -21,6 +22,8 @@ public:
         std::string until = "third_airport";
         bool diary = false;
         std::filesystem::path shots;
+        std::array<int, 2> size{540, 960};
+        std::string language = "en";
     };
 
     explicit Playtest(Options options);

@@ -9,5 +9,9 @@ class Playtest;
 void PlayIdle(Playtest& test);
 // Plays from a new game to the last airport, and holds the time of each milestone against its target.
 void PlayCareer(Playtest& test);
+// A new player opens every page and window and uses every paying button, by pointer input alone.
+void PlayTour(Playtest& test);
+// Looks through the screens at the end of the game, when the numbers on them are largest.
+void PlayLateTour(Playtest& test);
 
 } // namespace Nimbo::Content

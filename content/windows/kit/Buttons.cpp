@@ -30,11 +30,13 @@ ButtonParts AddBlankButton(SceneObject& parent, std::string name, const Anchorin
 {
     Button& button = AddButton(parent, std::move(name), anchoring, style);
     SceneObject& object = button.object();
+    // A cool grey, like the rest of the interface.
+    button.SetColors({.disabled = {0.9f, 0.98f, 1.14f}});
     Image& face = *object.Get<Image>();
     auto& shine = object.Add<ShineEffect>(face);
     auto& transition = object.Add<UI::ButtonTransition>(UI::ButtonTransition::Settings{
         .shine = &shine,
-        .buttonLockedColorSet = UI::ColorBlock{.normal = {0.8f, 0.83f, 0.9f}, .highlighted = {0.77f, 0.8f, 0.87f}},
+        .buttonLockedColorSet = UI::ColorBlock{.normal = {0.87f, 0.9f, 0.96f}, .highlighted = {0.84f, 0.87f, 0.93f}},
         .buttonUnlockedColorSet = UI::ColorBlock()});
     button.onClick.Bind(Sounds().tap, &UI::SoundDefinition::Play);
     return {object, button, transition, face, shine};

@@ -4,6 +4,7 @@
 #include "content/windows/kit/Buttons.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "platform/animation/Animation.h"
+#include "platform/scene/Runtime.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/MainCanvas.h"
 
@@ -14,6 +15,11 @@ using namespace Theme;
 
 // Hides the lower corners below the screen's edge.
 constexpr float kSkirt = 80;
+
+struct LatestSheet
+{
+    Handle<UI::Panel> panel;
+};
 
 class SheetManners final : public Component
 {
@@ -31,6 +37,7 @@ private:
             other.Get<UI::Panel>()->DismissImmediately();
             other.SetActive(false);
         }
+        Runtime::Service<LatestSheet>().panel = object().Get<UI::Panel>();
     }
 
     // The Escape key is for the window on top.
@@ -67,6 +74,12 @@ BottomSheet AddBottomSheet(SceneObject& root, float height)
     const Anchoring place = Anchoring::Bottom(height + kSkirt, {.bottom = -kSkirt}).WithMaxWidth(kColumnWidth);
     SceneObject& sheet = AddBox(root, "Sheet", place, kSheet).object();
     return {AddElement(sheet, "Body", Anchoring::Fill({.bottom = kSkirt})), escape.onClose};
+}
+
+bool IsASheetUp()
+{
+    const Handle<UI::Panel>& sheet = Runtime::Service<LatestSheet>().panel;
+    return sheet && sheet->isShown();
 }
 
 } // namespace Nimbo::Content

@@ -22,4 +22,7 @@ struct BottomSheet
 
 BottomSheet AddBottomSheet(SceneObject& root, float height);
 
+// While one is, the little that shows of the airport is kept clear.
+bool IsASheetUp();
+
 } // namespace Nimbo::Content

@@ -11,6 +11,8 @@ using namespace Theme;
 constexpr float kTextLeft = 150;
 constexpr float kTextRight = 290;
 constexpr float kOfferHeight = 2 * kRowPitch - 18;
+// Pale enough for the level to be read across it.
+constexpr Tone kSky{Lerp(kBlue.light, kWhite, 0.45f), Lerp(kBlue.light, kWhite, 0.25f), kBlue.base};
 constexpr TextFormat kRowTitle = Left(Sized(kFigure, 38));
 constexpr TextFormat kHint = {.size = 30, .color = Lerp(kSoftInk, kInk, 0.35f), .typeface = Typeface::Medium};
 
@@ -37,7 +39,8 @@ UI::AttributeDisplay::Parts AddRowFace(SceneObject& card, const RowLook& look, U
 // "Level" and its number, centred in the parent. Answers the number.
 Label& AddLevelText(SceneObject& parent, const TextFormat& format)
 {
-    SceneObject& row = AddRow(parent, "Level", Anchoring::Fill(Insets::Axes(10, -2)), {.spacing = 8, .along = Align::Center});
+    SceneObject& row =
+        AddRow(parent, "Level", Anchoring::Fill(Insets::Axes(10, -2)), {.spacing = 8, .along = Align::Center});
     FitText(AddLocalizedLabel(row, "Page.Level", Anchoring::Sized(0, 0), format));
     return FitText(AddLabel(row, "", Anchoring::Sized(0, 0), format));
 }
@@ -51,16 +54,17 @@ SceneObject& AddChip(SceneObject& parent, std::string name, const Anchoring& anc
 
 SceneObject& AddHiddenArrow(SceneObject& parent)
 {
-    SceneObject& arrow = AddPicture(parent, Sprite("upgrade"), Anchoring::At(Anchor::kTopLeft, {6, -6}, {40, 40})).object();
+    SceneObject& arrow =
+        AddPicture(parent, Sprite("upgrade"), Anchoring::At(Anchor::kTopLeft, {6, -6}, {40, 40})).object();
     arrow.SetActive(false);
     return arrow;
 }
 
 void AddNotice(SceneObject& parent, const RowLook& look)
 {
-    AddIconTile(parent, look.icon, Anchoring::At(Anchor::kTop, {0, -22}, {150, 150}), look.tone);
-    AddLocalizedLabel(parent, look.term, Line(180, 56, 32, 32), kFigure);
-    AddLocalizedLabel(parent, look.term + ".Hint", Line(234, 76, 110, 110), kHint);
+    AddIconTile(parent, look.icon, Anchoring::At(Anchor::kTop, {0, -20}, {140, 140}), look.tone);
+    AddLocalizedLabel(parent, look.term, Line(166, 56, 32, 32), kFigure);
+    AddLocalizedLabel(parent, look.term + ".Hint", Line(222, 76, 80, 80), kHint);
 }
 
 UI::AircraftClassSprites ClassSprites()
@@ -77,8 +81,8 @@ UI::AircraftClassSprites ClassSprites()
 UI::AircraftClassDisplay& AddClassDisplay(SceneObject& owner, SceneObject& card, float left, const Tone& tone)
 {
     Image& picture = AddIconTile(card, {}, Anchoring::At(Anchor::kTopLeft, {left + 50, -112}, {160, 140}), tone);
-    LocalizedText& name = AddLocalizedLabel(card, "", Anchoring::At(Anchor::kTopLeft, {left, -256}, {260, 44}),
-                                            Sized(kFigure, 31));
+    LocalizedText& name =
+        AddLocalizedLabel(card, "", Anchoring::At(Anchor::kTopLeft, {left, -256}, {260, 44}), Sized(kFigure, 31));
     return owner.Add<UI::AircraftClassDisplay>(ClassSprites(), picture, &name);
 }
 
@@ -95,9 +99,9 @@ SceneObject& AddClassCard(SceneObject& parent, const std::string& term)
 UI::AttributeDisplay& AddAttributeRow(SceneObject& parent, float top, const RowLook& look)
 {
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kRowHeight, {.top = top}));
-    Slider& track = AddTrack(card, "Progress", Anchoring::At(Anchor::kTopRight, {-kTextRight, -46}, {150, 10}), kBlue);
-    SceneObject& caption = AddElement(card, "Caption", Anchoring::At(Anchor::kTopRight, {10 - kTextRight, -12}, {170, 32}));
-    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(caption, Sized(kFigure, 28)));
+    const Anchoring place = Anchoring::At(Anchor::kTopRight, {-kTextRight, -14}, {164, 36});
+    Slider& track = AddTrack(card, "Progress", place, kSky);
+    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(track.object(), Sized(kFigure, 26)));
     return card.Add<UI::AttributeDisplay>(AddRowFace(card, look, bar, kTextRight + 180));
 }
 
@@ -123,9 +127,9 @@ UI::BoosterAttributeDisplay& AddBoosterTile(SceneObject& row, std::string name)
     const ButtonParts tile = AddBlankButton(row, std::move(name), Anchoring::Sized(0, 0),
                                             {.fill = kWhite, .radius = 32, .lip = {8, kSnow.dark}});
     SceneObject& root = Flexible(tile.object);
-    Image& icon = AddIconTile(root, {}, Anchoring::At(Anchor::kTop, {0, -20}, {120, 120}), kPurple);
+    Image& icon = AddIconTile(root, {}, Anchoring::At(Anchor::kTop, {0, -20}, {120, 120}), kOrange);
     icon.object().parent()->Get<Image>()->SetRaycastTarget(false);
-    SceneObject& level = AddChip(root, "LevelChip", Anchoring::At(Anchor::kTop, {66, -12}, {52, 52}), kPurple.base);
+    SceneObject& level = AddChip(root, "LevelChip", Anchoring::At(Anchor::kTop, {66, -12}, {52, 52}), kOrange.base);
 
     auto& display = root.Add<UI::BoosterAttributeDisplay>(UI::BoosterAttributeDisplay::Parts{
         .buttonTransition = tile.transition,
@@ -154,10 +158,10 @@ Offer AddHireOffer(SceneObject& parent, const RowLook& look)
     SceneObject& view = AddElement(parent, look.name + "Offer");
     SceneObject& card = AddCard(view, "Card", Anchoring::Top(kOfferHeight));
     AddIconTile(card, look.icon, Anchoring::At(Anchor::kLeft, {24, 0}, {250, 262}), look.tone);
-    AddLocalizedLabel(card, look.term, Line(18, 56, 304, 24), Left(Sized(kFigure, 44)));
-    AddLocalizedLabel(card, look.term + ".Hint", Line(74, 80, 304, 24), Left(kHint));
+    AddLocalizedLabel(card, look.term, Line(14, 56, 304, 24), Left(Sized(kFigure, 44)));
+    AddLocalizedLabel(card, look.term + ".Hint", Line(68, 80, 304, 24), Left(kHint));
     AddTip(view, "Page.HireTip");
-    return {view, AddPriceButton(card, look.name, Anchoring::At(Anchor::kBottomLeft, {304, 30}, {420, 116}),
+    return {view, AddPriceButton(card, look.name, Anchoring::At(Anchor::kBottomLeft, {304, 30}, {420, 112}),
                                  {.captionTerm = "Page.Hire"})};
 }
 
@@ -180,8 +184,8 @@ Template<UI::RecyclerItem> StandItemTemplate(const Sprite& icon, const Tone& ton
     return {"StandItem", [=](SceneObject& root) {
                 MakeElement(root, Anchoring::Sized(0, 0));
                 auto& face = root.Add<Image>(BoxStyle{.fill = kWell, .radius = 28});
-                Image& chosen = AddBox(root, "Chosen", Anchoring::Fill(),
-                                       {.fill = kWhite, .radius = 28, .border = {6, tone.base}});
+                Image& chosen =
+                    AddBox(root, "Chosen", Anchoring::Fill(), {.fill = kWhite, .radius = 28, .border = {6, tone.base}});
                 // Being selected makes it unusable, which must not turn it grey.
                 auto& toggle = root.Add<Toggle>(&face, &chosen.object(), SelectableColors{.disabledSaturation = 1});
 

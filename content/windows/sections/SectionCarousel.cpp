@@ -117,10 +117,12 @@ UI::SectionPropertiesPanel::Parts AddHeader(SceneObject& page, const PageLook& l
     Image& medal = AddBox(header, "Medal", Anchoring::At(Anchor::kLeft, {16, 0}, {104, 104}),
                           {.fill = kWhite, .radius = BoxStyle::kRound});
     AddPicture(medal.object(), Sprite(look.icon), Anchoring::Fill(Insets::All(15)));
-    AddLocalizedLabel(header, "Section." + look.id, Anchoring::Fill({138, 12, 500, 12}), Left(Sized(kTitle, 58)));
+    const float figureWidth = look.earns ? 390 : 280;
+    AddLocalizedLabel(header, "Section." + look.id, Anchoring::Fill({138, 12, figureWidth + 146, 12}),
+                      Left(Sized(kTitle, 58)));
 
     const auto addFigure = [&](const char* icon, float y) -> Label& {
-        Image& pill = AddBox(header, "Figure", Anchoring::At(Anchor::kRight, {-132, y}, {350, 52}),
+        Image& pill = AddBox(header, "Figure", Anchoring::At(Anchor::kRight, {-132, y}, {figureWidth, 52}),
                              {.fill = look.tone.pale(), .radius = BoxStyle::kRound});
         return AddFigure(pill.object(), Sprite(icon), Anchoring::Fill(Insets::Axes(16, 0)), Sized(kFigure, 32));
     };
