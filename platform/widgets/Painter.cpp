@@ -124,7 +124,9 @@ void Painter::DrawGlyph(Typeface typeface, char32_t code, Vec2 pen, float size, 
 Vec4 Painter::Premultiplied(Color color) const
 {
     const Vec3 rgb(color.r, color.g, color.b);
-    const Vec3 grey(glm::dot(rgb, Vec3(0.3f, 0.59f, 0.11f)));
+    // A neutral grey looks dirty among bright colours.
+    const Vec3 kCool(0.95f, 1.04f, 1.2f);
+    const Vec3 grey = glm::min(glm::dot(rgb, Vec3(0.3f, 0.59f, 0.11f)) * kCool, 1.0f);
     return Vec4(glm::mix(grey, rgb, _saturation), 1) * (color.a * _placement.alpha);
 }
 

@@ -101,7 +101,7 @@ void BuildNotice(SceneObject& root)
     MakeElement(root, Anchoring::Fill().WithMaxWidth(kColumnWidth));
     root.Add<CanvasGroup>();
     root.Add<Animation>();
-    Image& card = AddBox(root, "Card", Anchoring::At(Anchor::kTop, {0, -244}, {680, 150}),
+    Image& card = AddBox(root, "Card", Anchoring::At(Anchor::kTop, {0, -262}, {680, 150}),
                          {.fill = kInk.WithAlpha(0.94f), .radius = 44});
     card.SetRaycastTarget(false);
     AddPicture(card.object(), Sprite("bell"), Anchoring::At(Anchor::kLeft, {28, 0}, {84, 84}));

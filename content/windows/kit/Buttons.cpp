@@ -30,8 +30,6 @@ ButtonParts AddBlankButton(SceneObject& parent, std::string name, const Anchorin
 {
     Button& button = AddButton(parent, std::move(name), anchoring, style);
     SceneObject& object = button.object();
-    // A cool grey, like the rest of the interface.
-    button.SetColors({.disabled = {0.9f, 0.98f, 1.14f}});
     Image& face = *object.Get<Image>();
     auto& shine = object.Add<ShineEffect>(face);
     auto& transition = object.Add<UI::ButtonTransition>(UI::ButtonTransition::Settings{
@@ -73,7 +71,8 @@ UI::CurrencyButton::Parts AddPriceFace(SceneObject& parent, std::string name, co
     if (look.captioned)
     {
         const Anchoring top = Anchoring::Between({0, split - 0.04f}, {1, 1}, {14, 6, 14, 0});
-        caption = &AddLocalizedLabel(parts.object, look.captionTerm, top, Sized(CaptionOn(look.tone), 32)).label();
+        const float size = anchoring.sizeDelta.y > kButtonHeight ? 38 : 32;
+        caption = &AddLocalizedLabel(parts.object, look.captionTerm, top, Sized(CaptionOn(look.tone), size)).label();
     }
     SceneObject& row =
         AddRow(parts.object, "Price", Anchoring::Between({0, 0}, {1, split}, Insets::Axes(14, 6)), kCentredRow);

@@ -139,7 +139,7 @@ void BuildPrestigeWindow(SceneObject& root)
                    {"staff", "Prestige.Lost.Staff"}});
 
     SceneObject& offer = AddGuardedView(frame.body, "Offer", Anchoring::Bottom(160));
-    auto& buy = AddPriceButton(offer, "BuyPrestige", Anchoring::Sized(600, 140), {.captionTerm = "Prestige.Buy"});
+    auto& buy = AddPriceButton(offer, "BuyPrestige", Anchoring::Sized(700, 140), {.captionTerm = "Prestige.Buy"});
     auto& window = root.Add<UI::PrestigeWindow>(
         UI::PrestigeWindow::Parts{now.value, next.value, buy,
                                   &Runtime::Service<PrestigeWindowConnectors>().maxPrestige},

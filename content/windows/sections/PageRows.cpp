@@ -82,7 +82,7 @@ UI::AircraftClassDisplay& AddClassDisplay(SceneObject& owner, SceneObject& card,
 {
     Image& picture = AddIconTile(card, {}, Anchoring::At(Anchor::kTopLeft, {left + 50, -112}, {160, 140}), tone);
     LocalizedText& name =
-        AddLocalizedLabel(card, "", Anchoring::At(Anchor::kTopLeft, {left, -256}, {260, 44}), Sized(kFigure, 31));
+        AddLocalizedLabel(card, "", Anchoring::At(Anchor::kTopLeft, {left - 24, -256}, {308, 44}), Sized(kFigure, 31));
     return owner.Add<UI::AircraftClassDisplay>(ClassSprites(), picture, &name);
 }
 

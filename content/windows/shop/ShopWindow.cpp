@@ -174,7 +174,7 @@ void AddPermanentProduct(SceneObject& page, const ShopItem& item)
 void AddRestoreButton(SceneObject& page)
 {
     SceneObject& footer = AddElement(page, "Footer", Anchoring::Sized(0, 140));
-    AddTextButton(footer, "Button.RestorePurchases", Anchoring::Sized(560, kPriceHeight), kSlate)
+    AddTextButton(footer, "Button.RestorePurchases", Anchoring::Sized(560, kPriceHeight), kSnow)
         .button.onClick.Bind(Assets().purchases, &IAPManager::RestorePurchases);
 }
 

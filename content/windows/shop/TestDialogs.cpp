@@ -87,7 +87,7 @@ void AddTestAd(SceneObject& canvas, LocalAdService& ads)
     // Apart, so that a tap meant for the one cannot land on the other.
     const TextButton collect = AddTextButton(sky, "Ad.Collect", Anchoring::At(Anchor::kCenter, {0, -420}, {640, 140}));
     const TextButton closeEarly =
-        AddTextButton(sky, "Ad.CloseEarly", Anchoring::At(Anchor::kBottom, {0, 90}, {640, kTapSize}), kSlate);
+        AddTextButton(sky, "Ad.CloseEarly", Anchoring::At(Anchor::kBottom, {0, 90}, {640, kTapSize}), kSnow);
     collect.button.onClick.Bind(sky, [&ads] { ads.Close(); });
     closeEarly.button.onClick.Bind(sky, [&ads] { ads.Close(); });
 
@@ -108,7 +108,7 @@ void AddTestStore(SceneObject& canvas, LocalStore& store)
     AddLocalizedLabel(sheet, "Store.Explanation", Anchoring::Top(120, Insets::Axes(60, 390)), Tinted(kBody, kSoftInk));
 
     const Vec2 size(378, kButtonHeight);
-    AddTextButton(sheet, "Button.CancelPurchase", Anchoring::At(Anchor::kBottomLeft, {40, 50}, size), kSlate)
+    AddTextButton(sheet, "Button.CancelPurchase", Anchoring::At(Anchor::kBottomLeft, {40, 50}, size), kSnow)
         .button.onClick.Bind(dim, [&store] { store.Cancel(); });
     AddTextButton(sheet, "Button.Buy", Anchoring::At(Anchor::kBottomRight, {-40, 50}, size))
         .button.onClick.Bind(dim, [&store] { store.Buy(); });

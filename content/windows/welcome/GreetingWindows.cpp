@@ -73,13 +73,15 @@ struct RequestLook
     std::string yesTerm;
     std::string noTerm;
     Tone tone;
+    const char* icon;
 };
 
 // `decorate` fills the space above the question.
 template <class Window>
 Window& AddRequest(SceneObject& root, const RequestLook& look, void (*decorate)(SceneObject&))
 {
-    const WindowFrame frame = AddWindowFrame(root, {.titleTerm = look.titleTerm, .tone = look.tone, .bodyHeight = 660});
+    const WindowFrame frame = AddWindowFrame(
+        root, {.titleTerm = look.titleTerm, .icon = Sprite(look.icon), .tone = look.tone, .bodyHeight = 660});
     decorate(AddBox(frame.body, "Picture", Anchoring::Top(290), {.fill = look.tone.pale(), .radius = 32}).object());
     AddLocalizedLabel(frame.body, look.questionTerm, Anchoring::Top(190, {30, 305, 30, 0}), Sized(kBody, 42));
     const Vec2 size(kHalfWidth, kActionHeight);
@@ -119,8 +121,11 @@ void AddBell(SceneObject& picture)
 void BuildWelcomeBackWindow(SceneObject& root)
 {
     // A stray tap beside it must not throw the two offers away.
-    const WindowFrame frame = AddWindowFrame(
-        root, {.titleTerm = "Panel.Title.WelcomeBack", .tone = kGold, .bodyHeight = 1020, .closable = false});
+    const WindowFrame frame = AddWindowFrame(root, {.titleTerm = "Panel.Title.WelcomeBack",
+                                                    .icon = Sprite("clock"),
+                                                    .tone = kGold,
+                                                    .bodyHeight = 1020,
+                                                    .closable = false});
 
     SceneObject& report =
         AddBox(frame.body, "Report", Anchoring::Top(250), {.fill = kBlue.pale(), .radius = 32}).object();
@@ -169,8 +174,9 @@ void BuildRateGameWindow(SceneObject& root)
 {
     // With no store page to go to, it only asks the question.
     const RequestLook look =
-        !HasStorePage() ? RequestLook{"Panel.Title.Rate", "Rate.Question", "Rate.Yes", "Rate.No", kPurple}
-                        : RequestLook{"Panel.Title.Rate", "Rate.Review", "Rate.OpenStore", "Request.No", kPurple};
+        !HasStorePage()
+            ? RequestLook{"Panel.Title.Rate", "Rate.Question", "Rate.Yes", "Rate.No", kPurple, "star"}
+            : RequestLook{"Panel.Title.Rate", "Rate.Review", "Rate.OpenStore", "Request.No", kPurple, "star"};
     auto& window = AddRequest<UI::RateGameWindow>(root, look, AddArchOfStars);
     AnalyticsSender& analytics = GetParts<MonetisationParts>().analytics;
     window.onYes.Bind(analytics, [&analytics] { analytics.LogGameRated(true); });
@@ -180,7 +186,7 @@ void BuildRateGameWindow(SceneObject& root)
 void BuildAskForNotificationsWindow(SceneObject& root)
 {
     auto& window = AddRequest<UI::AskForNotificationsWindow>(
-        root, {"Panel.Title.Notifications", "Notifications.Question", "Notifications.Yes", "Request.No", kBlue},
+        root, {"Panel.Title.Notifications", "Notifications.Question", "Notifications.Yes", "Request.No", kBlue, "bell"},
         AddBell);
     GameSettings& settings = Runtime::Service<GameAssets>().settings;
     Analytics& analytics = Runtime::Service<MonetisationAssets>().analytics;

@@ -155,8 +155,8 @@ bool HasLinks()
 
 void BuildLegalAgreementWindow(SceneObject& root, UI::PanelOpener& privacy, UI::PanelConnector& self)
 {
-    const WindowFrame frame =
-        AddWindowFrame(root, {.titleTerm = "Panel.Title.Legal", .bodyHeight = 620, .closable = false});
+    const WindowFrame frame = AddWindowFrame(
+        root, {.titleTerm = "Panel.Title.Legal", .icon = Sprite("plane"), .bodyHeight = 620, .closable = false});
     SceneObject& lines = AddLines(frame);
     SceneObject& card = Flexible(AddCard(lines, "Agreement", Tall(0)));
     AddLegalText(card, "Legal.Text", Anchoring::Fill(Insets::Axes(44, 24)), kBody);

@@ -66,6 +66,14 @@ void WorkByHand(Visitor& visitor)
     visitor.Close("HappinessWindow");
 }
 
+void FollowAQuest(Visitor& visitor)
+{
+    visitor.Open("Menu.Quests", "QuestsWindow", "first-quests");
+    visitor.Tap(Visitor::FirstShown("QuestsWindow", "Quest.GoTo"));
+    Playtest::Require(Visitor::Sees("SectionSheet") && !Visitor::Sees("QuestsWindow"), "the quest leads to its page");
+    visitor.Close("SectionSheet");
+}
+
 void ChangeSettings(Visitor& visitor)
 {
     const GameSettings& settings = Playtest::assets().settings;

@@ -7,6 +7,7 @@ class Visitor;
 
 void Arrive(Visitor& visitor);
 void WorkByHand(Visitor& visitor);
+void FollowAQuest(Visitor& visitor);
 void ChangeSettings(Visitor& visitor);
 
 void BuyFromAMarker(Visitor& visitor);
@@ -18,6 +19,7 @@ void BuyForThePassengers(Visitor& visitor);
 void TakeTheOffers(Visitor& visitor);
 void GoShopping(Visitor& visitor);
 void ReturnFromAbsences(Visitor& visitor);
+void SpendSuperCash(Visitor& visitor);
 
 void ClaimAQuest(Visitor& visitor);
 void Research(Visitor& visitor);

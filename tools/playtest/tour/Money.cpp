@@ -42,6 +42,7 @@ void MeetTheInvestor(Visitor& visitor)
     visitor.WaitFor("RightRail/CoinOffer", 10min);
     visitor.Open("RightRail/CoinOffer", "AdCoinsWindow", "coin-offer");
     visitor.Buy("AdCoinsWindow/SkipAd", [payments] { return *payments; });
+    visitor.game.RunFor(kFlight);
 }
 
 void BuyInTheStore(Visitor& visitor)
@@ -69,6 +70,12 @@ void TakeOfflineIncome(Visitor& visitor, int times, const std::function<void()>&
     Playtest::Require(game.core().lifecycle.state() == LifecycleManager::State::Play, "play goes on");
 }
 
+void BuyASpeedUp(Visitor& visitor)
+{
+    visitor.Buy(fmt::format("ShopWindow/speed{}/Buy", Catalog().shop.speedUps.front()->minutes()),
+                [] { return Catalog().speedUp.boosterTimeEnd() > DateTime::Now() ? 1 : 0; });
+}
+
 void TravelInTime(Visitor& visitor)
 {
     const auto journeys = std::make_shared<int>();
@@ -77,6 +84,7 @@ void TravelInTime(Visitor& visitor)
                 [journeys] { return *journeys; });
     visitor.Look("time-flies");
     visitor.WaitFor("WelcomeBackWindow");
+    visitor.Look("time-travel-income");
     TakeOfflineIncome(visitor, 1, [&] { visitor.Tap("WelcomeBackWindow/WelcomeBack.Collect"); });
 }
 
@@ -109,10 +117,8 @@ void TakeTheOffers(Visitor& visitor)
 void GoShopping(Visitor& visitor)
 {
     visitor.Open("Menu.Shop", "ShopWindow", "shop");
-    visitor.Buy(fmt::format("ShopWindow/speed{}/Buy", Catalog().shop.speedUps.front()->minutes()),
-                [] { return Catalog().speedUp.boosterTimeEnd() > DateTime::Now() ? 1 : 0; });
-    visitor.ScrollTo(Playtest::Find("ShopWindow/Shop.Permanent"));
-    visitor.Look("shop-middle");
+    BuyASpeedUp(visitor);
+    visitor.Look("shop-speeding");
     BuyInTheStore(visitor);
     visitor.ScrollTo(Playtest::Find("ShopWindow/Footer"));
     visitor.Look("shop-end");
@@ -147,6 +153,17 @@ void ReturnFromAbsences(Visitor& visitor)
     const auto bonuses = std::make_shared<int>();
     Playtest::Find("WelcomeBackWindow").Get<UI::WelcomeBackWindow>()->onCoinsTripled.Add([bonuses] { ++*bonuses; });
     TakeOfflineIncome(visitor, 3, [&] { visitor.Buy("WelcomeBackWindow/Triple", [bonuses] { return *bonuses; }); });
+}
+
+// The first of each was free.
+void SpendSuperCash(Visitor& visitor)
+{
+    visitor.Tap("Menu.Shop");
+    visitor.Tap("ShopWindow/night_manager/Buy");
+    visitor.Tap("TestStore/Button.Buy");
+    Playtest::Require(!Visitor::Sees("ShopWindow/night_manager"), "what is owned for good is not sold again");
+    BuyASpeedUp(visitor);
+    TravelInTime(visitor);
 }
 
 } // namespace Nimbo::Content

@@ -157,6 +157,8 @@ void BuyFromAMarker(Visitor& visitor)
     visitor.TapInWorld(landside.checkIn.marker.root.transform().position());
     Playtest::Require(Visitor::Sees("Info windows/Notice"), "check-in has to wait for security");
     visitor.Look("notice");
+    visitor.WaitUntil([] { return !Visitor::Sees("Info windows/Notice"); }, "the notice goes away");
+    visitor.Close("SectionSheet");
 
     visitor.TapInWorld(landside.security.marker.root.transform().position());
     visitor.WaitFor("UnlockWindow", 1s);

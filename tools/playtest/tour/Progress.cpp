@@ -7,8 +7,6 @@
 #include "tools/playtest/tour/Legs.h"
 #include "tools/playtest/tour/Visitor.h"
 #include "ui/hud/CurrencyButton.h"
-#include "ui/screens/PrestigeScreens.h"
-#include "ui/screens/QuestsPanel.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -16,13 +14,6 @@ namespace {
 ProgressionParts& Progression()
 {
     return GetParts<ProgressionParts>();
-}
-
-template <class Item>
-Item& Row(std::string_view window, int index)
-{
-    return dynamic_cast<Item&>(
-        *Handle(Playtest::Find(window).GetInChildren<UI::RecyclerLayout>()->GetElementAt(index)));
 }
 
 std::optional<int> FirstCompleteQuest()
@@ -50,7 +41,7 @@ void ClaimAQuest(Visitor& visitor)
     const int index = *FirstCompleteQuest();
     const currency expected = bank.researchPoints() + Progression().quests.GetQuest(index)->reward();
     visitor.Open("Menu.Quests", "QuestsWindow", "quests");
-    visitor.Tap(Row<UI::QuestListItem>("QuestsWindow", index).button().object());
+    visitor.Tap(Visitor::FirstShown("QuestsWindow", "Quest.Claim"));
     visitor.game.RunFor(4s);
     Playtest::Require(bank.researchPoints() == expected, "the quest pays its reward");
     visitor.Close("QuestsWindow");
@@ -80,6 +71,9 @@ void EarnEveryStar(Visitor& visitor)
     visitor.Look("rating-request");
     visitor.Tap("RateGameWindow/Request.No");
 
+    visitor.Open("Menu.Shop", "ShopWindow/welcome_pack", "welcome-pack");
+    visitor.Close("ShopWindow");
+
     while (!Progression().prestige.isMaxPrestige())
     {
         visitor.Tap("PrestigeStars");
@@ -93,8 +87,8 @@ void MoveToTheNextAirport(Visitor& visitor)
     visitor.Tap("PrestigeStars");
     visitor.Open("Airport.AllStars", "MaxPrestigeWindow", "max-prestige");
     visitor.Open("Prestige.Max.Airports", "AirportsWindow", "airport-for-sale");
-    const UI::CurrencyButton& move = Row<UI::AirportListItem>("AirportsWindow", 1).buyButton();
-    visitor.Buy(move.object(), move.amount(), [] { return Playtest::core().airportIndex; });
+    const SceneObject& move = Visitor::FirstShown("AirportsWindow", "BuyAirport");
+    visitor.Buy(move, move.Get<UI::CurrencyButton>()->amount(), [] { return Playtest::core().airportIndex; });
     visitor.game.RunFor(1s);
     visitor.Look("second-airport");
     visitor.Open("Menu.Upgrades", "StationPage", "Station-section");

@@ -61,9 +61,9 @@ void PlayTour(Playtest& test)
     Visitor visitor(test);
     // Where the law asks for the privacy options.
     test.installation.device.region = "GB";
-    for (const auto leg :
-         {Arrive, WorkByHand, ChangeSettings, BuyFromAMarker, BuyForTheAircraft, CallTheExpress, BuyForThePassengers,
-          TakeTheOffers, GoShopping, ReturnFromAbsences, ClaimAQuest, Research, EarnEveryStar, MoveToTheNextAirport})
+    for (const auto leg : {Arrive, WorkByHand, FollowAQuest, ChangeSettings, BuyFromAMarker, BuyForTheAircraft,
+                           CallTheExpress, BuyForThePassengers, TakeTheOffers, GoShopping, ReturnFromAbsences,
+                           SpendSuperCash, ClaimAQuest, Research, EarnEveryStar, MoveToTheNextAirport})
     {
         leg(visitor);
         // The second half of a double tap may have fallen on the airport behind a window.
@@ -97,7 +97,8 @@ void PlayLateTour(Playtest& test)
     }
     LookAtEveryPage(visitor);
     visitor.Open("PrestigeStars", "AirportsWindow", "airports");
-    visitor.Open("Airport.NextStar", "PrestigeWindow", "prestige");
+    visitor.Tap(Visitor::FirstShown("AirportsWindow", "Airport.NextStar"));
+    visitor.Look("prestige");
 
     test.host().Minimise(400h);
     visitor.WaitFor("WelcomeBackWindow");

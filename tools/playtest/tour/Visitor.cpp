@@ -29,6 +29,16 @@ bool Visitor::Sees(std::string_view path)
     return object != nullptr && object->activeInHierarchy();
 }
 
+const SceneObject& Visitor::FirstShown(std::string_view window, std::string_view button)
+{
+    for (const Button* shown : GameSession::Find(window).GetAllInChildren<Button>())
+    {
+        if (shown->name() == button)
+            return shown->object();
+    }
+    throw std::runtime_error(fmt::format("{} shows no {}", window, button));
+}
+
 void Visitor::WaitUntil(const std::function<bool()>& condition, std::string_view what, TimeSpan limit)
 {
     Playtest::Require(game.RunUntil(condition, limit), what);

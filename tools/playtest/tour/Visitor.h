@@ -15,6 +15,8 @@ public:
 
     // Unlike GameSession::IsShown, this may be asked of a window that has not been built yet.
     static bool Sees(std::string_view path);
+    // Of the rows of a list, the first in which that button is shown.
+    static const SceneObject& FirstShown(std::string_view window, std::string_view button);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, TimeSpan limit = 60s);
     void WaitFor(std::string_view path, TimeSpan limit = 60s);
 
