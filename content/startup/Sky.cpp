@@ -20,7 +20,6 @@ using namespace Theme;
 constexpr int kLoadingOrder = 100;
 constexpr int kIntroOrder = 110;
 constexpr int kTipCount = 8;
-constexpr UI::EarthToAirportTransition::Timing kIntroTiming{.orbit = 2.2f, .enter = 1.2f, .land = 2.2f};
 
 constexpr BoxStyle kDaySky{.fill = Color::Hex(0x2E8FE8), .fillBottom = Color::Hex(0xBFE9FF)};
 constexpr BoxStyle kNightSky{.fill = Color::Hex(0x16235A), .fillBottom = Color::Hex(0x2F6FD0)};
@@ -205,8 +204,10 @@ Animator& AddIntroAnimator(SceneObject& root, SceneObject& space, SceneObject& g
 
     auto& animator = root.Add<Animator>();
     animator.AddState("Orbit", MakeClip({.name = "Orbit", .length = 0.9f, .apply = appear}));
-    animator.AddState("Enter", MakeClip({.name = "Enter", .length = kIntroTiming.enter, .apply = enter}));
-    animator.AddState("Land", MakeClip({.name = "Land", .length = kIntroTiming.land, .apply = land}));
+    animator.AddState("Enter",
+                      MakeClip({.name = "Enter", .length = UI::EarthToAirportTransition::kEnterTime, .apply = enter}));
+    animator.AddState("Land",
+                      MakeClip({.name = "Land", .length = UI::EarthToAirportTransition::kLandTime, .apply = land}));
     animator.AddTransition({.from = "Orbit", .to = "Enter", .parameter = "Enter"});
     animator.AddTransition({.from = "Enter", .to = "Land", .parameter = "Land"});
     return animator;
@@ -268,7 +269,7 @@ void PlayIntro(Scene& current, const std::string& airportScene)
                       {.size = 84, .color = kWhite, .shadowOffset = 0.06f});
     SceneObject& globe = AddGlobe(space);
     Animator& animator = AddIntroAnimator(root, space, globe, AddCurtain(root));
-    auto& transition = root.Add<UI::EarthToAirportTransition>(animator, kIntroTiming);
+    auto& transition = root.Add<UI::EarthToAirportTransition>(animator);
     root.SetActive(true);
     transition.StartTransition(airportScene);
     Sounds().takeOff.Play();

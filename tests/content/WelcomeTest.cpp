@@ -41,7 +41,7 @@ protected:
     void SitThroughTheIntro()
     {
         ASSERT_TRUE(IsUp("Intro"));
-        ASSERT_TRUE(RunUntil([] { return !IsUp("Intro"); }, 7s));
+        ASSERT_TRUE(RunUntil([] { return !IsUp("Intro"); }, 12s));
         EXPECT_FALSE(isLoading());
         EXPECT_TRUE(isPlaying());
     }

@@ -13,12 +13,12 @@ void EarthToAirportTransition::OnWake()
 
 Task EarthToAirportTransition::Fly(std::string sceneName)
 {
-    co_await Seconds(_timing.orbit);
+    co_await Seconds(kOrbitTime);
     _animator.SetTrigger("Enter");
-    co_await Seconds(_timing.enter);
+    co_await Seconds(kEnterTime);
     co_await Runtime::current().scenes().LoadAsync(sceneName, LoadMode::Single);
     _animator.SetTrigger("Land");
-    co_await Seconds(_timing.land);
+    co_await Seconds(kLandTime);
     object().Destroy();
 }
 

@@ -16,14 +16,11 @@ class EarthToAirportTransition final : public Component
 {
 public:
     // Seconds: before the trigger "Enter", from there to the load, and after the trigger "Land".
-    struct Timing
-    {
-        float orbit = 5;
-        float enter = 2;
-        float land = 3;
-    };
+    static constexpr float kOrbitTime = 5;
+    static constexpr float kEnterTime = 2;
+    static constexpr float kLandTime = 3;
 
-    EarthToAirportTransition(Animator& animator, const Timing& timing) : _animator(animator), _timing(timing) {}
+    explicit EarthToAirportTransition(Animator& animator) : _animator(animator) {}
 
     // The scene replaces all that are loaded.
     void StartTransition(std::string sceneName) { StartTask(Fly(std::move(sceneName))); }
@@ -33,7 +30,6 @@ private:
     Task Fly(std::string sceneName);
 
     Animator& _animator;
-    Timing _timing;
 };
 
 } // namespace Nimbo::UI
