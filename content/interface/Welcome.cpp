@@ -4,6 +4,7 @@
 #include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
 #include "content/startup/Sky.h"
+#include "content/tutorial/Tutorial.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "content/windows/welcome/WelcomeWindows.h"
 #include "game/core/LifecycleManager.h"
@@ -96,7 +97,10 @@ void AddWelcome(const AirportCore& core, const ProgressionParts& progression, co
     // Reminders make sense once the player has seen what an absence earns, and an opinion after the first prestige.
     auto& notifications = AddRequest(interface, {"AskForNotificationsWindow", BuildAskForNotificationsWindow},
                                      "notificationsAsked", kNotificationRequestDelay);
-    welcomeBack.events().onDismiss.Bind(notifications, &UI::OneTimeRequest::Ask);
+    welcomeBack.events().onDismiss.Bind(notifications, [&notifications, &core, &progression] {
+        if (!IsLearningTheBasics(core, progression))
+            notifications.Ask();
+    });
 
     auto& rating = AddRequest(interface, {"RateGameWindow", BuildRateGameWindow}, "ratingAsked", kRatingRequestDelay);
     core.lifecycle.onPlayBegin.Bind(rating, [&rating, &prestige = progression.prestige] {

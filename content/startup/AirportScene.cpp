@@ -8,6 +8,7 @@
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
 #include "content/startup/Scenes.h"
+#include "content/tutorial/Tutorial.h"
 #include "content/windows/progress/ProgressWindows.h"
 #include "content/windows/sections/SectionWindows.h"
 #include "content/windows/shop/ShopAndOffers.h"
@@ -35,6 +36,7 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     AddShopAndOffers(core, monetisation, interface);
     KeepParts(core.root, AddProgressWindows(interface, progression));
     AddWelcome(core, progression, interface);
+    KeepParts(core.root, AddTutorial(core, airport, progression, monetisation, interface));
 }
 
 } // namespace Nimbo::Content

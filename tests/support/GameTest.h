@@ -1,4 +1,5 @@
-// A fixture that plays the real game. An error or exception that the test does not take from the log fails it.
+// A fixture that plays the real game. An error, an exception or a missing translation that the test does not take from
+// the log fails it.
 #pragma once
 
 #include "tests/support/LogCapture.h"
@@ -17,6 +18,7 @@ protected:
     void TearDown() override
     {
         this->Quit();
+        EXPECT_THAT(log.Take(LogLevel::Warning), Each(Not(testing::StartsWith("No localization for term"))));
         log.ExpectNoFailures();
     }
 

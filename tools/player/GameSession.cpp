@@ -1,5 +1,6 @@
 #include "tools/player/GameSession.h"
 
+#include "content/tutorial/Tutorial.h"
 #include "game/core/AirportLoader.h"
 #include "game/core/GameSettings.h"
 #include "game/model/GameData.h"
@@ -26,6 +27,8 @@ void GameSession::Launch()
 {
     _runtime.emplace(clock, Runtime::Options{.seed = seed, .lockstep = true});
     InstallGame(*_runtime, installation);
+    if (skipTutorial)
+        SkipTutorial(assets().data);
     _host.emplace(*_runtime, clock, display);
 }
 

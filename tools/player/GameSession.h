@@ -58,6 +58,8 @@ public:
     TemporaryFolder folder;
     // Set these before a start.
     std::uint64_t seed = 1;
+    // A new game starts with the tutorial behind it.
+    bool skipTutorial = true;
     Screen::Display display;
     Installation installation{.dataFolder = folder.path()};
 

@@ -17,6 +17,7 @@ const std::map<std::string, void (*)(Playtest&)> kScenarios = {
     {"idle", PlayIdle},
     {"tour", PlayTour},
     {"late-tour", PlayLateTour},
+    {"tutorial", PlayTutorial},
 };
 
 int Play(const std::string& scenario, const Playtest::Options& options)

@@ -13,5 +13,7 @@ void PlayCareer(Playtest& test);
 void PlayTour(Playtest& test);
 // Looks through the screens at the end of the game, when the numbers on them are largest.
 void PlayLateTour(Playtest& test);
+// A new player taps only where the tutorial points. Reports the second at which each lesson ended.
+void PlayTutorial(Playtest& test);
 
 } // namespace Nimbo::Content
