@@ -140,7 +140,12 @@ void Window::PollEvents(Input& input, glm::vec2 screenSize)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
+    {
         Translate(event, input, screenSize);
+        // On a phone a later poll may not return until the game is back, and it must save before that.
+        if (event.type == SDL_APP_WILLENTERBACKGROUND)
+            return;
+    }
 }
 
 void Window::Present() const
@@ -159,7 +164,12 @@ void Window::Translate(const SDL_Event& event, Input& input, glm::vec2 screenSiz
     switch (event.type)
     {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:
         _closeRequested = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        _inBackground = event.type == SDL_APP_WILLENTERBACKGROUND;
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)

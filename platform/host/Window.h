@@ -43,7 +43,8 @@ public:
     GlSurface surface() const;
     Screen::Display display() const;
     DeviceOrientation orientation() const;
-    bool minimised() const { return _minimised; }
+    // Minimised, or on a phone, sent to the background.
+    bool outOfSight() const { return _minimised || _inBackground; }
     bool closeRequested() const { return _closeRequested; }
 
     // Queues what the player did, in the pixels of a screen of this size.
@@ -60,6 +61,7 @@ private:
     // SDL's finger ids are arbitrary; the game's are the smallest numbers free.
     std::map<int, std::int64_t> _fingers;
     bool _minimised = false;
+    bool _inBackground = false;
     bool _closeRequested = false;
 };
 

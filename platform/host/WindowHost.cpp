@@ -37,9 +37,9 @@ void WindowHost::Run(const std::function<bool()>& done)
         std::this_thread::sleep_until(due);
 
         ReadWindow();
-        if (window.minimised())
+        if (window.outOfSight())
         {
-            SitOutMinimised();
+            PauseWhileOutOfSight();
             previous = due = SteadyClock::now();
             continue;
         }
@@ -63,13 +63,13 @@ void WindowHost::ReadWindow()
     input.SetDeviceOrientation(window.orientation());
 }
 
-void WindowHost::SitOutMinimised()
+void WindowHost::PauseWhileOutOfSight()
 {
     const Window& window = _graphics->window();
     auto& audio = Runtime::Service<Audio>();
     audio.SetPaused(true);
     _runtime.NotifyPause(true);
-    while (window.minimised() && !window.closeRequested())
+    while (window.outOfSight() && !window.closeRequested())
     {
         std::this_thread::sleep_for(50ms);
         ReadWindow();

@@ -19,12 +19,12 @@ public:
     WindowHost(Runtime& runtime, const std::string& title, glm::ivec2 size = {540, 960});
 
     // Steps and draws at the game's target frame rate until the window is closed, SIGINT or SIGTERM arrives, or `done`
-    // answers true; then tells the game that it is quitting. While the window is minimised the game is paused.
+    // answers true; then tells the game that it is quitting. While minimised or in the background the game is paused.
     void Run(const std::function<bool()>& done = nullptr);
 
 private:
     void ReadWindow();
-    void SitOutMinimised();
+    void PauseWhileOutOfSight();
 
     Runtime& _runtime;
     std::shared_ptr<WindowGraphics> _graphics;

@@ -41,7 +41,7 @@ const Atlas::Entry& Atlas::Glyph(Typeface typeface, char32_t code)
 
 const Atlas::Entry& Atlas::Picture(const Sprite& sprite, float pixels)
 {
-    const int size = *std::lower_bound(kPictureSizes.begin(), kPictureSizes.end() - 1, pixels);
+    const int size = *std::lower_bound(kPictureSizes.begin(), kPictureSizes.end() - 1 - _sizesGivenUp, pixels);
     const auto key = std::tie(size, sprite.name(), sprite.bitmap());
     if (const auto found = _pictures.find(key); found != _pictures.end())
         return found->second;
@@ -58,6 +58,21 @@ char32_t Atlas::SymbolOf(const Sprite& sprite)
     if (isNew)
         found->second = sprite.symbol();
     return found->second;
+}
+
+void Atlas::Clear()
+{
+    const int sizesGivenUp = _sizesGivenUp;
+    *this = {};
+    _sizesGivenUp = sizesGivenUp;
+}
+
+bool Atlas::LowerResolution()
+{
+    if (_sizesGivenUp + 1 == std::ssize(kPictureSizes))
+        return false;
+    ++_sizesGivenUp;
+    return true;
 }
 
 Atlas::Entry Atlas::Insert(const Bitmap& bitmap)

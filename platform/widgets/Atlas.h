@@ -46,7 +46,9 @@ public:
 
     // Something found no room. Clear the atlas and paint the frame again to be rid of what is no longer shown.
     bool isFull() const { return _full; }
-    void Clear() { *this = {}; }
+    void Clear();
+    // For when even one frame's pictures don't fit, as on a very large screen. False when they can get no smaller.
+    bool LowerResolution();
 
 private:
     struct Shelf
@@ -65,6 +67,7 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     bool _full = false;
+    int _sizesGivenUp = 0;
 };
 
 } // namespace Nimbo

@@ -40,8 +40,11 @@ void CanvasRenderer::Draw(const OverlayFrame& frame)
     PaintItems();
     if (_atlas.isFull())
     {
-        _atlas.Clear();
-        PaintItems();
+        do
+        {
+            _atlas.Clear();
+            PaintItems();
+        } while (_atlas.isFull() && _atlas.LowerResolution());
     }
     for (const auto& [x, y, bitmap] : _atlas.TakeUploads())
         _texture.Write({x, y}, {bitmap.width, bitmap.height}, std::as_bytes(std::span(bitmap.pixels)));

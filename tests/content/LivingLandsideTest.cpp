@@ -1,5 +1,8 @@
+#include "content/airports/AirportSite.h"
 #include "engine/core/Engine.h"
+#include "game/airport/airside/BoardingHandlerController.h"
 #include "game/airport/airside/TowerController.h"
+#include "game/airport/navigation/QueuedAgentContainer.h"
 #include "game/airport/navigation/TerminalAgent.h"
 #include "game/airport/navigation/TerminalAgentQueue.h"
 #include "game/airport/navigation/TrainController.h"
@@ -10,15 +13,12 @@
 #include "game/airport/terminal/Happiness.h"
 #include "game/airport/terminal/PassengerBoardingGateController.h"
 #include "game/airport/terminal/TransporterHandlingSpotController.h"
+#include "game/config/GlobalConfig.h"
 #include "game/config/ResourceKind.h"
+#include "game/core/GameSettings.h"
 #include "game/economy/Collectors.h"
 #include "game/model/GameData.h"
 #include "tests/support/AirportTest.h"
-#include "game/airport/airside/BoardingHandlerController.h"
-#include "game/airport/navigation/QueuedAgentContainer.h"
-#include "content/airports/AirportSite.h"
-#include "game/config/GlobalConfig.h"
-#include "game/core/GameSettings.h"
 
 #include <map>
 
@@ -156,6 +156,47 @@ TEST_P(EveryLandsideTest, EverySectionStillEarnsAfterAFastHourAndNothingPilesUp)
     EXPECT_GT(shuttles, 1);
     EXPECT_LT(figuresMade(), 800);
     EXPECT_LT(bagsMade(), 400);
+}
+
+TEST_F(LivingLandsideTest, ABusBacksOutIntoAGapAndNoneIsLeftBehind)
+{
+    StartAt(2);
+    BuyEveryPlace();
+    HireEveryone();
+    MaxOutThroughput();
+    Engine::SetTimeScale(4);
+    const Forecourt& forecourt = landside().forecourt;
+    // Three circles cover a bus.
+    const auto touch = [](const Transform& a, const Transform& b) {
+        float gap = std::numeric_limits<float>::max();
+        for (const float alongA : {-2.5f, 0.0f, 2.5f})
+        {
+            for (const float alongB : {-2.5f, 0.0f, 2.5f})
+                gap = std::min(gap, glm::distance(a.ToWorld({0, 0, alongA}), b.ToWorld({0, 0, alongB})));
+        }
+        return gap < 2.4f;
+    };
+
+    std::map<const VehicleMovementController*, Vec3> before;
+    int backing = 0, touching = 0;
+    for (int frame = 0; frame < 40 * 60; ++frame)
+    {
+        Step();
+        const auto buses = forecourt.controller.object().GetAllInChildren<VehicleMovementController>();
+        ASSERT_LE(buses.size(), 3 * forecourt.spots.size());
+        for (const VehicleMovementController* bus : buses)
+        {
+            const Transform& at = bus->transform();
+            if (glm::dot(at.position() - std::exchange(before[bus], at.position()), at.forward()) > -0.01f ||
+                !bus->isMoving() || at.position().x > forecourt.plan.floor.east + 10)
+                continue;
+            ++backing;
+            touching +=
+                std::ranges::any_of(buses, [&](auto* other) { return other != bus && touch(at, other->transform()); });
+        }
+    }
+    EXPECT_GT(backing, 100);
+    EXPECT_EQ(touching, 0);
 }
 
 TEST_F(LivingLandsideTest, ANewAirportsFirstBusCarriesTheScriptedLoad)

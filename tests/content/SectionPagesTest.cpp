@@ -21,6 +21,7 @@
 #include "tests/support/AirportTest.h"
 #include "ui/camera/CameraController.h"
 #include "ui/framework/MainCanvas.h"
+#include "ui/framework/UIController.h"
 #include "ui/screens/AircraftQueue.h"
 #include "ui/screens/Pointer.h"
 #include "ui/screens/StandsViews.h"
@@ -162,6 +163,12 @@ TEST_F(SectionPagesTest, EscapeClosesAWindowOverTheSheetFirst)
     RunFor(0.5s);
     PressEscape();
     EXPECT_EQ(UI::MainCanvas::currentPanel(), nullptr);
+    EXPECT_TRUE(IsShown("SectionSheet"));
+
+    InPlay<UI::UIController>().at(0)->ShowUnlockStandPanel([] {}, 1, 1, 2);
+    RunFor(0.5s);
+    PressEscape();
+    EXPECT_FALSE(UI::UIController::isDimShown());
     EXPECT_TRUE(IsShown("SectionSheet"));
     PressEscape();
     EXPECT_FALSE(IsShown("SectionSheet"));

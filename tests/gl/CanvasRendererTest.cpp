@@ -77,5 +77,17 @@ TEST_F(CanvasRendererTest, PicturesStillShowAfterTheAtlasHasFilledUp)
     }
 }
 
+TEST_F(CanvasRendererTest, MoreLargePicturesThanTheAtlasHoldsAllShowInOneFrame)
+{
+    for (std::uint8_t shade = 1; shade <= 6; ++shade)
+    {
+        Bitmap bitmap{700, 700};
+        for (int i = 0; i < 700 * 700; ++i)
+            bitmap.pixels.insert(bitmap.pixels.end(), {0, 0, shade, 255});
+        AddPicture(root, Sprite(std::move(bitmap)), Anchoring::Sized(1400, 1400));
+    }
+    EXPECT_EQ(RgbAt(host.Capture(), 270, 480), 6);
+}
+
 } // namespace
 } // namespace Nimbo

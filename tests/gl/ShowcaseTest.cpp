@@ -8,6 +8,7 @@
 #include "platform/widgets/Widgets.h"
 #include "tests/support/RuntimeTest.h"
 
+#include <SDL2/SDL_events.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +110,12 @@ void ToWindow(const std::string& action)
     EXPECT_EQ(std::system(("xdotool search --name '^Showcase$' " + action).c_str()), 0) << action;
 }
 
+void Send(SDL_EventType type)
+{
+    SDL_Event event{.type = type};
+    SDL_PushEvent(&event);
+}
+
 // Uses the window as a player would, and notes what the game is told.
 class Visitor : public Component
 {
@@ -144,19 +151,26 @@ private:
         ToWindow("windowunmap");
         while (story.back() != "resume")
             co_await NextFrame();
+
+        _onPhone = true;
+        Send(SDL_APP_WILLENTERBACKGROUND);
+        Send(SDL_APP_DIDENTERFOREGROUND);
+        co_await NextFrame();
+        co_await NextFrame();
         std::raise(SIGTERM);
     }
 
     void OnApplicationPause(bool paused) override
     {
         story.emplace_back(paused ? "pause" : "resume");
-        if (paused)
+        if (paused && !_onPhone)
             ToWindow("windowmap");
     }
 
     void OnApplicationQuit() override { story.emplace_back("quit"); }
 
     const Showcase& _showcase;
+    bool _onPhone = false;
 };
 
 TEST(WindowHostTest, ARealWindowIsResizedClickedScrolledMinimisedAndTerminated)
@@ -175,7 +189,7 @@ TEST(WindowHostTest, ARealWindowIsResizedClickedScrolledMinimisedAndTerminated)
     bool gaveUp = false;
     host.Run([&] { return gaveUp = clock.realTime() > 120; });
     EXPECT_FALSE(gaveUp);
-    EXPECT_THAT(visitor.story, testing::ElementsAre("click", "pause", "resume", "quit"));
+    EXPECT_THAT(visitor.story, testing::ElementsAre("click", "pause", "resume", "pause", "resume", "quit"));
 }
 
 TEST(WindowHostTest, WhatPlaysReachesTheLoudspeakers)

@@ -109,6 +109,11 @@ void UIController::OnStart()
         _parts.canvas3D->SetWorldCamera(Camera::Main());
 }
 
+bool UIController::isDimShown()
+{
+    return _instance && _instance->_parts.dim && _instance->_parts.dim->activeSelf();
+}
+
 void UIController::SetDim(bool on)
 {
     if (_instance && _instance->_parts.dim)

@@ -50,6 +50,7 @@ public:
     void ShowUnlockStandPanel(const Action& callback, currency price, int standsUnlocked, int standsMax) const;
     void ShowHappinessInfoPanel(float bonus) const;
     static void ShowDim() { SetDim(true); }
+    static bool isDimShown();
     static void HideDim() { SetDim(false); }
 
     void OnCoinsCollected(const Component& source, currency amount) const;

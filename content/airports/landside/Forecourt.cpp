@@ -1,4 +1,6 @@
 // The bus station or the railway station, where departing passengers come from.
+#include "content/airports/TuningChecks.h"
+#include "content/airports/landside/BusBay.h"
 #include "content/airports/landside/LandsideBuilder.h"
 #include "content/airports/landside/PassengerVehicles.h"
 #include "content/airports/landside/Plots.h"
@@ -9,7 +11,6 @@
 #include "game/airport/terminal/TransporterPersister.h"
 #include "game/model/GameData.h"
 #include "platform/animation/SplineFollower.h"
-#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -26,8 +27,8 @@ Color LiveryOf(const Forecourt& forecourt)
     return kLiveries[forecourt.spots.size() % kLiveries.size()];
 }
 
-void CheckTuning(const Json& tuning, const PassengerProviderConfig& section, const PassengerTransporterConfig& transporter,
-                 const ForecourtPlan& plan)
+void CheckTuning(const Json& tuning, const PassengerProviderConfig& section,
+                 const PassengerTransporterConfig& transporter, const ForecourtPlan& plan)
 {
     tuning.AllowOnly({"section", "transporter", "firstLoads"});
     CheckHall(section, tuning["section"]);
@@ -73,10 +74,11 @@ VehicleSpawnerConnector& AddDepot(const LandsideBuilder& landside, const SpotCon
     return depot;
 }
 
-// The simulation's drive speeds up at once, and the vehicle must not be late for its own passengers.
+// The simulation's drive speeds up at once, and the vehicle must not be late for its own passengers. One that is
+// waiting for a gap stays where it is.
 void KeepUpWith(const SpotController& spot, SplineMovementController* vehicle)
 {
-    if (vehicle != nullptr && vehicle->isMoving())
+    if (vehicle != nullptr && vehicle->isMoving() && vehicle->speed() > 0)
         vehicle->SetSpeed(spot.handlingSpot()->subject()->speed());
 }
 
@@ -85,17 +87,20 @@ VehicleControllerDelegate& AddBuses(const LandsideBuilder& landside, SpotControl
     VehicleSpawnerConnector& depot = AddDepot(landside, spot, "Bus", BuildBus, livery);
     VehicleSpawnerConnector& coaches = AddDepot(landside, spot, "Express", BuildCoach, kExpressLivery);
     auto& buses = spot.object().Add<VehicleControllerDelegate>(depot, spot.arrivalPath(), spot.leavePath());
+    auto& bay = spot.object().Add<BusBay>(buses);
 
     spot.events().onTransportArrive.Bind(
         buses, [&] { buses.SetSpawner(spot.handlingSpot()->isServingExpress() ? coaches : depot); });
     spot.events().onTransportArrive.Bind(buses, &VehicleControllerDelegate::OnArrive);
     spot.events().onPassengerExitEvent.Bind(spot, &SpotController::OnPassengerExit);
     spot.events().onTransportLeave.Bind(buses, &VehicleControllerDelegate::OnLeave);
+    spot.events().onTransportLeave.Bind(bay, &BusBay::OnLeave);
     spot.events().onTransportLeave.Bind(buses, [&buses] {
         if (VehicleMovementController* bus = buses.vehicle())
             bus->AnimateTurnLeft();
     });
     spot.events().onSpeedUpgraded.Bind(buses, [&buses, &spot] { KeepUpWith(spot, buses.vehicle()); });
+    spot.events().onTransportLeft.Bind(bay, &BusBay::OnLeft);
     spot.events().onTransportLeft.Bind(buses, &VehicleControllerDelegate::OnLeft);
     return buses;
 }

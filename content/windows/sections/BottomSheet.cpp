@@ -7,6 +7,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/MainCanvas.h"
+#include "ui/framework/UIController.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -40,8 +41,12 @@ private:
         Runtime::Service<LatestSheet>().panel = object().Get<UI::Panel>();
     }
 
-    // The Escape key is for the window on top.
-    void OnUpdate() override { _escape.SetEnabled(UI::MainCanvas::currentPanel() == nullptr); }
+    // The Escape key is for the window on top. The unlock and happiness windows are no panels, and have a dim of their
+    // own.
+    void OnUpdate() override
+    {
+        _escape.SetEnabled(UI::MainCanvas::currentPanel() == nullptr && !UI::UIController::isDimShown());
+    }
 
     CloseRequest& _escape;
 };

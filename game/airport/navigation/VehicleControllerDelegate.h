@@ -18,6 +18,8 @@ public:
     Event<SceneObject&> onFocusRequested;
 
     VehicleMovementController* vehicle() const { return _vehicle.get(); }
+    // Whoever takes the vehicle switches it off when done with it.
+    VehicleMovementController* ReleaseVehicle() { return std::exchange(_vehicle, nullptr).get(); }
     // Where the vehicles of later arrivals come from.
     void SetSpawner(VehicleSpawnerConnector& spawner) { _spawner = &spawner; }
 

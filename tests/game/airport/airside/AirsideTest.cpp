@@ -126,6 +126,8 @@ void AirsideTest::BuildGate(SceneObject& parent)
     apron->AddGate(gate);
     object.Add<AircraftStandPersister>(*_persister, data.towerState, gate);
     object.AddChild("Stand").Add<AircraftStandController>(gate);
+    if (buildTerminal)
+        return gates.push_back({.controller = &gate});
 
     const PathPtr walk = Lane("Walk", 0, 2);
     const BoardingHandlerController::Parts parts{gate, walk, walk, {}};
@@ -193,6 +195,8 @@ void AirsideTest::Open()
         FacilityParts<BaggageCartController>(sorting, data.baggageSortingState), luggageBelts);
     sorting.Add<GeneralAttributesPersister>(*_persister, data.baggageSortingState, *baggage);
 
+    if (buildTerminal)
+        buildTerminal(*_root);
     _root->Add<AirportController>(*apron, *tower);
     _root->SetActive(true);
 

@@ -113,6 +113,8 @@ protected:
     AircraftConfigs scripted;
     int openGates = 1;
     int initialVehicles = 1;
+    // With a terminal of the test's own, the gates get neither stand-in desks nor boarding means.
+    std::function<void(SceneObject& airport)> buildTerminal;
     std::vector<Handle<LuggageBelt>> luggageBelts;
 
     TemporaryFolder folder;

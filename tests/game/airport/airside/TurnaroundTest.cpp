@@ -1,5 +1,7 @@
 #include "game/airport/navigation/AircraftController.h"
+#include "game/airport/terminal/PassengerBoardingGateController.h"
 #include "tests/game/airport/airside/AirsideTest.h"
+#include "tests/game/airport/terminal/TerminalTest.h"
 
 #include <map>
 
@@ -10,6 +12,27 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum AircraftState;
 using namespace ResourceKind;
+
+TEST_F(AirsideTest, AGateWithoutAFittingMeansCountsNoWalkAndKeepsItsAircraftWaiting)
+{
+    constexpr auto kOneDesk = R"({"profit": 1, "capacity": 9, "standCount": {"base": 1, "add": 1, "maxLevel": 1}})";
+    BoardingSectionController* boarding = nullptr;
+    buildTerminal = [&](SceneObject& terminal) {
+        auto& entrance = terminal.AddChild("Entrance").Add<Entrance>(MakeConfig<GatewaySectionConfig>(kOneDesk));
+        boarding = &terminal.AddChild("Boarding")
+                        .Add<BoardingSectionController>(MakeConfig<BoardingSectionConfig>(kOneDesk), entrance);
+        const auto& desk = MakeConfig<GatewayConfig>(R"({"power": 2, "queueSize": 3, "automationCost": 1})");
+        boarding->AddController(
+            boarding->object().AddChild("Desk").Add<PassengerBoardingGateController>(desk, *boarding), nullptr);
+    };
+    Open();
+    Hire(*tower);
+
+    ASSERT_TRUE(RunUntilState(0, Handling));
+    RunFor(10s);
+    EXPECT_EQ(OnBoard(0, Passenger), 3);
+    EXPECT_FLOAT_EQ(boarding->GetPerformance(), 120);
+}
 
 TEST_F(AirsideTest, AStaffedAirportTurnsAnAircraftAroundAndIsPaid)
 {
