@@ -18,6 +18,7 @@ const std::map<std::string, void (*)(Playtest&)> kScenarios = {
     {"tour", PlayTour},
     {"late-tour", PlayLateTour},
     {"tutorial", PlayTutorial},
+    {"upgrades", PlayUpgrades},
 };
 
 int Play(const std::string& scenario, const Playtest::Options& options)
@@ -70,7 +71,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--airport", options.airport, "Which airport, from 0")->check(CLI::NonNegativeNumber);
     app.add_option("--until", options.until, "The milestone at which a career ends")->capture_default_str();
-    app.add_flag("--diary", options.diary, "Print every purchase of a career, and each minute how it stands");
+    app.add_flag("--diary", options.diary, "Print the purchases and flights of a career, and how it stands");
     app.add_option("--shots", options.shots, "Write pictures to this folder")->option_text("DIR");
     app.add_option("--size", options.size, "The screen's size (540x960 unless given)")
         ->option_text("WxH")

@@ -15,5 +15,7 @@ void PlayTour(Playtest& test);
 void PlayLateTour(Playtest& test);
 // A new player taps only where the tutorial points. Reports the second at which each lesson ended.
 void PlayTutorial(Playtest& test);
+// Reports by how many percent each upgrade, booster and technology raises the income, and fails if one does not.
+void PlayUpgrades(Playtest& test);
 
 } // namespace Nimbo::Content

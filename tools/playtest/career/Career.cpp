@@ -62,6 +62,8 @@ public:
         _test.Report("longest_wait", std::round(_longestWait));
         _test.Report("played", std::round(_now));
         _test.Report("purchases", _purchases);
+        _test.Report("flights", _flights);
+        _test.Report("punctual_flights", _punctualFlights);
         _test.Report("most_prompts_in_a_minute", _mostPrompts);
         _test.Report("bottleneck_moves", _bottleneckMoves);
         _test.Report("most_coins", _mostCoins);
@@ -74,7 +76,7 @@ private:
 
     bool isOver() const
     {
-        return _reached.contains(_options.until) ||
+        return _reached.contains(_options.until) || _reached.contains("completed") ||
                _now >= (_options.minutes ? *_options.minutes * kMinute : kTargets.back().latest);
     }
 
@@ -83,13 +85,15 @@ private:
         const PrestigeController& prestige = GetParts<ProgressionParts>().prestige;
         if (prestige.currentPrestige() > 1)
             Reach("first_prestige");
-        if (prestige.currentAirportIndex() > 0)
+        if (prestige.currentAirportIndex() > _options.airport)
             Reach(prestige.currentAirportIndex() == 1 ? "second_airport" : "third_airport");
         if (prestige.isMaxPrestige() && !prestige.hasNextAirport())
             Reach("completed");
 
         const auto startingStaff = Playtest::InPlay<ControllerAutomation>();
-        Playtest::airside().tower.controller.events().onTakeOff.Add(*this, [this] { Reach("first_takeoff"); });
+        TowerEventAdapter& tower = Playtest::airside().tower.controller.events();
+        tower.onTakeOff.Add(*this, [this] { Reach("first_takeoff"); });
+        tower.onTaxiToRunway.Add(*this, &Career::OnDeparture);
         Engine::SetTimeScale(timeScale());
         Player player;
         player.onBought.Add(*this, &Career::OnBought);
@@ -146,6 +150,14 @@ private:
         ++_purchases;
     }
 
+    void OnDeparture(AircraftController& /*model*/, Aircraft& aircraft)
+    {
+        const double secondsLeft = aircraft.GetTimeLeft().totalSeconds();
+        Write(fmt::format("sends off a {} with {:.0f} s left", aircraft.modelName(), secondsLeft));
+        ++_flights;
+        _punctualFlights += secondsLeft >= 0 ? 1 : 0;
+    }
+
     void NoteWait()
     {
         if (_lastPurchase < kFirstSitting)
@@ -198,6 +210,8 @@ private:
     double _longestWait = 0;
     double _mostCoins = 0;
     int _purchases = 0;
+    int _flights = 0;
+    int _punctualFlights = 0;
     int _promptsThisMinute = 0;
     int _mostPrompts = 0;
     int _bottleneckMoves = 0;
