@@ -1,46 +1,15 @@
 #include "engine/core/BasicInstructions.h"
 #include "engine/core/SequentialInstructionListObject.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/CountedAllocations.h"
 #include "tests/support/DeskNetwork.h"
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-thread_local int allocations = 0;
-}
-
-// Kept out of line, or g++ sees free() meet operator new.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace NimboEngine {
 namespace {
 
 TEST_F(EngineTest, ATickInWhichNothingStartsOrEndsAllocatesNothing)
 {
-    const int beforeSetUp = allocations;
+    const auto beforeSetUp = allocations;
 
     // Full queues make the splitter sort on every tick, while every desk is in the middle of its work.
     DeskNetwork network(0.001);
@@ -57,7 +26,7 @@ TEST_F(EngineTest, ATickInWhichNothingStartsOrEndsAllocatesNothing)
     ASSERT_TRUE(network.hall.isFull());
     ASSERT_GT(allocations, beforeSetUp);
 
-    const int before = allocations;
+    const auto before = allocations;
     Tick(1000);
     EXPECT_EQ(allocations, before);
     EXPECT_TRUE(list.IsRunning());

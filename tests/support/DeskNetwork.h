@@ -49,9 +49,9 @@ struct DeskNetwork
         FixedResistor gate;
     };
 
-    explicit DeskNetwork(double deskRate)
+    explicit DeskNetwork(double deskRate, int deskCount = kDesks) : deskCount(deskCount)
     {
-        for (int i = 0; i < kDesks; ++i)
+        for (int i = 0; i < deskCount; ++i)
         {
             Desk& desk = desks.emplace_back(deskRate);
             splitter.AppendChain({&desk.queue, &desk.permit, &desk.gate});
@@ -66,12 +66,13 @@ struct DeskNetwork
         return units;
     }
 
+    int deskCount;
     UnitAccumulator entrance{kPeople};
-    TimedUnitAccumulator hall{200, kPeople, RandomWalk};
-    UnitAccumulator exit{50, kPeople};
+    TimedUnitAccumulator hall{200 * deskCount / kDesks, kPeople, RandomWalk};
+    UnitAccumulator exit{50 * deskCount / kDesks, kPeople};
     std::deque<Desk> desks;
     UnitFlowChain wayIn{entrance, hall};
-    ParallelUnitFlowSplitter splitter{hall, MostRoomFirst, kDesks};
+    ParallelUnitFlowSplitter splitter{hall, MostRoomFirst, deskCount};
     ParallelUnitFlowJoin join{splitter, exit};
 };
 

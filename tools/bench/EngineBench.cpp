@@ -1,4 +1,4 @@
-// What one engine tick costs for a terminal section with 18 desks.
+// What one engine tick costs for a terminal section with 18 desks, and how that grows with the section.
 #include "engine/core/Engine.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Runtime.h"
@@ -10,11 +10,12 @@ namespace NimboEngine {
 namespace {
 
 // Every tick brings that many passengers, and the exit is cleared or left to block.
-void EngineTick(benchmark::State& state, int arrivals, double deskRate, bool exitIsOpen)
+void EngineTick(benchmark::State& state, int arrivals, double deskRate, bool exitIsOpen,
+                int desks = DeskNetwork::kDesks)
 {
     const FakeClock clock;
     const Runtime runtime(clock, {});
-    DeskNetwork network(deskRate);
+    DeskNetwork network(deskRate, desks);
     Engine& engine = Engine::instance();
 
     const auto tick = [&] {
@@ -35,6 +36,16 @@ BENCHMARK_CAPTURE(EngineTick, Empty, 0, 1.0, true)->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(EngineTick, Flowing, 1, 2.5, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(EngineTick, Crowded, 1, 0.5, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(EngineTick, Jammed, 1, 1.0, false)->Unit(benchmark::kMicrosecond);
+
+// So many times the desks, the hall and the passengers of the crowded section.
+void EngineTickGrowth(benchmark::State& state)
+{
+    const auto times = static_cast<int>(state.range());
+    EngineTick(state, times, 0.5, true, times * DeskNetwork::kDesks);
+    state.counters["per_desk"] = benchmark::Counter(
+        times * DeskNetwork::kDesks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(EngineTickGrowth)->RangeMultiplier(2)->Range(1, 16)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace NimboEngine
