@@ -2,37 +2,18 @@
 // CUTOUT is a variant of its own because a shader that may discard loses the early depth test.
 
 #ifndef DEPTH_ONLY
-in vec4 vShade;
-in vec4 vSunlit;
+flat in vec4 vShade;
+flat in vec4 vSunlit;
 out vec4 oColor;
 #endif
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 in vec3 vShadow;
 #endif
 #ifdef CUTOUT
 uniform float _DotSize;
 uniform float uDotSpacing;
 in float vPlaneDistance;
-#endif
-
-#ifdef SOFT_SHADOWS
-// Reads one diagonal pair of places, and the other pair only near the edge of a shadow. It is a loop because a
-// software rasteriser really leaves a loop early, whereas it runs both sides of an `if`.
-float SoftSunlight()
-{
-    vec3 offset = vec3(0.5, 0.5, 0.0) * uShadowTexel;
-    float sum = 0.0;
-    float reads = 0.0;
-    do
-    {
-        sum += textureLod(uShadowMap, vShadow + offset, 0.0) + textureLod(uShadowMap, vShadow - offset, 0.0);
-        reads += 2.0;
-        offset.y = -offset.y;
-    } while (offset.y < 0.0 && abs(sum - 1.0) < 0.99);
-    return sum / reads;
-}
 #endif
 
 void main()
@@ -45,9 +26,7 @@ void main()
 
 #ifndef DEPTH_ONLY
     float sun = 1.0;
-#ifdef SOFT_SHADOWS
-    sun = SoftSunlight();
-#elif defined(SHADOWS)
+#ifdef SHADOWS
     sun = textureLod(uShadowMap, vShadow, 0.0);
 #endif
 #ifdef GLASS

@@ -21,8 +21,8 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
-out vec4 vShade;  // the colour in shadow, and the opacity
-out vec4 vSunlit; // what the sun adds, and the glow
+flat out vec4 vShade;  // the colour in shadow, and the opacity
+flat out vec4 vSunlit; // what the sun adds, and the glow
 #endif
 #ifdef SHADOWS
 uniform mat4 uWorldToShadow;

@@ -10,7 +10,7 @@ MeshShaders::MeshShaders()
         for (Geometry geometry : {Geometry::Instanced, Geometry::Scenery})
             Get({.kind = kind, .geometry = geometry, .shadows = kind == Solid, .cutout = false});
     }
-    Get({.kind = Solid, .geometry = Geometry::Ground, .shadows = true, .cutout = false});
+    Get({.kind = Solid, .geometry = Geometry::Scenery, .shadows = false, .cutout = false});
 }
 
 void MeshShaders::Use(const MeshPass& pass, Geometry geometry, const Cutout& cutout)
@@ -27,7 +27,6 @@ void MeshShaders::Use(const MeshPass& pass, Geometry geometry, const Cutout& cut
         pass.shadows->map->Bind();
         shader.Set("uWorldToShadow", pass.shadows->worldToMap);
         shader.Set("uShadowOffset", pass.shadows->metresPerTexel);
-        shader.Set("uShadowTexel", 1.0f / static_cast<float>(pass.shadows->map->size().x));
     }
     if (cutout != Cutout{})
     {
@@ -49,8 +48,6 @@ const GlShader& MeshShaders::Get(const Variant& variant)
         defines.emplace_back("INSTANCED");
     if (variant.shadows)
         defines.emplace_back("SHADOWS");
-    if (variant.shadows && variant.geometry == Geometry::Ground)
-        defines.emplace_back("SOFT_SHADOWS");
     if (variant.cutout)
         defines.emplace_back("CUTOUT");
     return _shaders.try_emplace(variant, "mesh", "mesh", defines).first->second;

@@ -46,9 +46,7 @@ struct MeshPass
 enum class Geometry
 {
     Instanced,
-    Scenery,
-    // Shadows are softened only here, where they are large and the triangles few.
-    Ground
+    Scenery
 };
 
 class MeshShaders

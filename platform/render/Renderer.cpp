@@ -17,6 +17,8 @@ namespace {
 constexpr int kSamples = 4;
 constexpr int kViewportMargin = 512;
 constexpr float kDistantPixels = 24;
+// Zoomed out, the shadow of a wheel or a suitcase is not worth its draw call.
+constexpr float kSmallestCasterTexels = 10;
 constexpr float kDotRows = 192;
 
 Cutout CutoutOf(const MeshRenderer& renderer)
@@ -27,6 +29,13 @@ Cutout CutoutOf(const MeshRenderer& renderer)
 DrawItem ItemOf(const MeshRenderer& renderer, const MeshPtr& mesh)
 {
     return {mesh, renderer.transform().localToWorld(), renderer.tints(), renderer.swing()};
+}
+
+// The box around a caster and all that it can shade, down to the ground.
+Bounds WithShadow(Bounds caster, const Vec3& sunDirection)
+{
+    const Vec3 fall = sunDirection * (std::max(caster.max.y, 0.0f) / std::max(-sunDirection.y, 0.01f));
+    return {glm::min(caster.min, caster.min + fall), glm::max(caster.max, caster.max + fall)};
 }
 
 // Clipping triangles is slow in software, and dropping their pixels is not. So the viewport is made larger than the
@@ -107,6 +116,8 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
     for (const Camera* camera : cameras)
     {
         const bool first = camera == cameras.front();
+        if (!first && !HasAnythingOn(camera->settings().layer))
+            continue;
         MeshPass pass{.kind = MeshPass::Kind::Solid,
                       .viewProjection = camera->ViewProjection(Vec2(target.size).x / Vec2(target.size).y),
                       .stats = stats,
@@ -145,23 +156,31 @@ void Renderer::SortRenderers()
     _scenery.Commit();
 }
 
+bool Renderer::HasAnythingOn(RenderLayer layer) const
+{
+    return layer == RenderLayer::World ||
+           std::ranges::any_of(_loose, [layer](const Loose& loose) { return loose.renderer->layer() == layer; });
+}
+
 ShadowLookup Renderer::DrawShadows(const MeshPass& view, int pictureHeight)
 {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
     const MeshPass pass = _shadowMap.Begin(view, pictureHeight, _scenery, _shaders);
     _batcher.Clear();
-    const Frustum frustum(pass.viewProjection);
+    const Frustum frustum(view.viewProjection);
+    const ShadowLookup lookup = _shadowMap.lookup();
     for (const auto& [renderer, bounds, cutout] : _loose)
     {
         // What is being seen through must not darken what it reveals.
         const bool casts = renderer->castsShadows() && renderer->layer() == RenderLayer::World && cutout.dotSize == 0;
-        if (casts && frustum.Touches(bounds))
+        if (casts && glm::length(bounds.size()) >= kSmallestCasterTexels * lookup.metresPerTexel &&
+            frustum.Touches(WithShadow(bounds, view.lighting.sunDirection)))
             _batcher.Add(ItemOf(*renderer, renderer->shadowMesh()), cutout);
     }
     _batcher.Draw(pass, _shaders);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return _shadowMap.lookup();
+    return lookup;
 }
 
 void Renderer::DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size)

@@ -5,6 +5,7 @@
 #include "platform/render/InstanceBatcher.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/PostProcessor.h"
+#include "platform/render/RenderScene.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/StaticScenery.h"
 
@@ -38,6 +39,7 @@ private:
     void DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
                    DrawStats& stats);
     void SortRenderers();
+    bool HasAnythingOn(RenderLayer layer) const;
     ShadowLookup DrawShadows(const MeshPass& view, int pictureHeight);
     void DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size);
     void DrawOverlay(const GlSurface& target, const OverlayFrame& frame);

@@ -188,28 +188,38 @@ void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDir
 
 void StaticScenery::Draw(const MeshPass& pass, MeshShaders& shaders)
 {
-    const auto draw = [&](const IndexList& triangles, Geometry geometry) {
-        shaders.Use(pass, geometry);
+    const auto draw = [&](const IndexList& triangles) {
+        shaders.Use(pass, Geometry::Scenery);
         triangles.Draw(_array, pass.stats);
     };
     switch (pass.kind)
     {
     case MeshPass::Kind::Shadow:
         SelectCasters(pass);
-        draw(_casters, Geometry::Scenery);
+        draw(_casters);
         break;
     case MeshPass::Kind::Solid:
         // A software rasteriser shades pixels on its other threads while this one works through vertices, but only
         // after a flush. So the ground, which is all pixels, goes first.
-        draw(_ground, Geometry::Ground);
+        DrawGround(pass, shaders);
         glFlush();
-        draw(_upright, Geometry::Scenery);
+        draw(_upright);
         glFlush();
         break;
     case MeshPass::Kind::Glass:
-        draw(_glass, Geometry::Scenery);
+        draw(_glass);
         break;
     }
+}
+
+void StaticScenery::DrawGround(const MeshPass& pass, MeshShaders& shaders)
+{
+    MeshPass sunlit = pass;
+    sunlit.shadows.reset();
+    shaders.Use(sunlit, Geometry::Scenery);
+    _ground.Draw(_array, pass.stats);
+    if (pass.shadows)
+        _groundShadows.Draw(pass);
 }
 
 void StaticScenery::SelectCasters(const MeshPass& pass)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/render/DrawItem.h"
+#include "platform/render/GroundShadows.h"
 #include "platform/render/MeshShaders.h"
 
 #include <cstdint>
@@ -69,6 +70,7 @@ private:
         std::uint64_t _revision = 0;
     };
 
+    void DrawGround(const MeshPass& pass, MeshShaders& shaders);
     void SelectCasters(const MeshPass& pass);
     void MakeRoom();
     void Merge(Object& object);
@@ -87,6 +89,7 @@ private:
     IndexList _ground;
     IndexList _glass;
     IndexList _casters;
+    GroundShadows _groundShadows;
 };
 
 } // namespace Nimbo
