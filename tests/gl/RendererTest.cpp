@@ -142,6 +142,22 @@ TEST_P(StaticOrMovingTest, MaterialValuesCutTheSurfaceAway)
     }
 }
 
+TEST_F(RendererTest, ShadowsLieOnTheGroundFromATiltedViewInBothProjections)
+{
+    Place(Cube(kRed), {-5, 8, 4});
+    for (const bool orthographic : {true, false})
+    {
+        auto& tilted = AddObject().Add<Camera>(Camera::Settings{.orthographic = orthographic, .postProcessing = false});
+        tilted.transform().SetPosition({6, 15, -12});
+        tilted.transform().LookAt({0, 0, 0});
+        const Picture picture = host.Capture();
+        const auto redAt = [&](Vec3 point) { return picture.at(Vec2(tilted.WorldToScreenPoint(point))).r; };
+        EXPECT_LT(redAt({3, 0, 4}), 200) << orthographic;
+        EXPECT_GT(redAt({3, 0, 6}), 220) << orthographic;
+        EXPECT_GT(redAt({3, 0, 2}), 220) << orthographic;
+    }
+}
+
 TEST_F(RendererTest, CopiesShareDrawCallsAndWhatIsOutOfViewIsLeftOut)
 {
     const MeshPtr cube = Cube(Paint::Tinted());

@@ -57,7 +57,7 @@ void AirportTick(benchmark::State& state)
 {
     BusyAirport game(static_cast<int>(state.range()));
     Engine& engine = Engine::instance();
-    Timings ticks(Timings::kWall);
+    Timings ticks(Timings::kThisThread);
     const auto countAllocations = [&engine](float length) {
         const auto before = allocations;
         engine.DispatchUpdate(length);
@@ -81,6 +81,13 @@ void AirportTick(benchmark::State& state)
     state.counters["allocations"] = benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);
     state.counters["share_without"] = benchmark::Counter(withoutAllocation, benchmark::Counter::kAvgIterations);
 
+    constexpr int kInARow = 3000;
+    const auto tickInARow = [&engine] {
+        for (int tick = 0; tick < kInARow; ++tick)
+            engine.DispatchUpdate(Engine::kTickLength);
+    };
+    state.counters["in_a_row"] = Timings(Timings::kThisThread).Time(tickInARow) / kInARow;
+
     // While no time passes, nothing starts or ends once what was due has been done.
     for (int tick = 0; tick < 100; ++tick)
         engine.DispatchUpdate(0);
@@ -89,7 +96,11 @@ void AirportTick(benchmark::State& state)
         whenQuiet += countAllocations(0);
     state.counters["quiet_allocations"] = whenQuiet;
 }
-BENCHMARK(AirportTick)->DenseRange(0, kLargestAirport)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(AirportTick)
+    ->DenseRange(0, kLargestAirport)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void AirportFrame(benchmark::State& state)
 {

@@ -11,8 +11,8 @@ inline void ConfigureDrawnFrames(benchmark::internal::Benchmark* bench)
     bench->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(200);
 }
 
-inline void MeasureDrawnFrames(benchmark::State& state, HeadlessHost& host,
-                               const std::function<void()>& beforeEach = [] {})
+inline void MeasureDrawnFrames(
+    benchmark::State& state, HeadlessHost& host, const std::function<void()>& beforeEach = [] {})
 {
     // The first frame compiles the shaders.
     DrawStats stats = host.Draw();

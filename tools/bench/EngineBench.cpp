@@ -24,7 +24,7 @@ void EngineTick(benchmark::State& state, int arrivals, double deskRate, bool exi
         if (exitIsOpen)
             network.exit.ResetFill();
     };
-    for (int warmUp = 0; warmUp < 3000; ++warmUp)
+    for (int warmUp = 0; warmUp < 170 * desks; ++warmUp)
         tick();
 
     for ([[maybe_unused]] auto iteration : state)
@@ -37,11 +37,12 @@ BENCHMARK_CAPTURE(EngineTick, Flowing, 1, 2.5, true)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(EngineTick, Crowded, 1, 0.5, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(EngineTick, Jammed, 1, 1.0, false)->Unit(benchmark::kMicrosecond);
 
-// So many times the desks, the hall and the passengers of the crowded section.
+// So many times the desks, the hall and the passengers of the crowded section. Its entrance lets in only one a tick,
+// so the desks are slowed down to keep it full.
 void EngineTickGrowth(benchmark::State& state)
 {
     const auto times = static_cast<int>(state.range());
-    EngineTick(state, times, 0.5, true, times * DeskNetwork::kDesks);
+    EngineTick(state, 1, 0.5 / times, true, times * DeskNetwork::kDesks);
     state.counters["per_desk"] = benchmark::Counter(
         times * DeskNetwork::kDesks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

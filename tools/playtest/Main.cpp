@@ -21,7 +21,7 @@ const std::map<std::string, void (*)(Playtest&)> kScenarios = {
     {"upgrades", PlayUpgrades},
 };
 
-int Play(const std::string& scenario, const Playtest::Options& options)
+int Play(const std::string& scenario, const Playtest::Options& options, const std::filesystem::path& keep)
 {
     nlohmann::ordered_json result{{"scenario", scenario}, {"seed", options.seed}, {"ok", true}};
     Playtest test(options);
@@ -43,6 +43,8 @@ int Play(const std::string& scenario, const Playtest::Options& options)
         test.Quit();
         test.CheckLog();
     });
+    if (!keep.empty())
+        attempt([&] { std::filesystem::copy(test.folder.path(), keep); });
 
     for (const auto& [key, value] : test.report())
     {
@@ -62,6 +64,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     using namespace Nimbo::Content;
     std::string scenario;
     Playtest::Options options;
+    std::filesystem::path keep;
 
     CLI::App app("Plays Nimbo from a script.", "nimbo_playtest");
     app.add_option("--scenario", scenario, "What to do")->required()->check(CLI::IsMember(kScenarios));
@@ -73,11 +76,12 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--until", options.until, "The milestone at which a career ends")->capture_default_str();
     app.add_flag("--diary", options.diary, "Print the purchases and flights of a career, and how it stands");
     app.add_option("--shots", options.shots, "Write pictures to this folder")->option_text("DIR");
+    app.add_option("--keep", keep, "Leave the save in this new folder, for nimbo --data-dir")->option_text("DIR");
     app.add_option("--size", options.size, "The screen's size (540x960 unless given)")
         ->option_text("WxH")
         ->delimiter('x')
         ->check(CLI::Range(160, 8192));
     app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "pl"}));
     CLI11_PARSE(app, argc, argv);
-    return Play(scenario, options);
+    return Play(scenario, options, keep);
 }
