@@ -1,11 +1,12 @@
-# Shared by play.sh, test.sh and CI. Sourced, not run.
+# Shared by the other scripts and CI. Sourced, not run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs whatever scripts/packages.txt lists and this machine lacks.
+# install_packages [<further package>...]: installs whatever scripts/packages.txt lists and this machine lacks.
 install_packages() {
     local packages installed package missing=() sudo=()
     mapfile -t packages < <(grep -vE '^(#|$)' "$root/scripts/packages.txt")
+    packages+=("$@")
 
     if [ ! -e /etc/debian_version ]; then
         if [ ! -e "$root/build/build.ninja" ]; then

@@ -2,7 +2,7 @@
 
 #include "content/airports/scenery/Scenery.h"
 #include "game/airport/navigation/Wheel.h"
-#include "platform/animation/Animation.h"
+#include "platform/animation/Motions.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -24,9 +24,9 @@ private:
 
 void DrawPlusSign(MeshBuilder& mesh)
 {
-    mesh.Lathe(Vec3(0), {{1.15f, 0}, {1.15f, 0.2f}, {1, 0.3f}}, Palette::Green, 14);
+    mesh.Lathe(Vec3(0), {{1.15f, 0}, {1.15f, 0.2f}, {1, 0.3f}}, Palette::kGreen, 14);
     for (const Vec3 arm : {Vec3{1.3f, 0.1f, 0.4f}, Vec3{0.4f, 0.1f, 1.3f}})
-        mesh.Block({0, 0.3f, 0}, arm, Paint::Glowing(Palette::White, 0.3f));
+        mesh.Block({0, 0.3f, 0}, arm, Paint::Glowing(Palette::kWhite, 0.3f));
 }
 
 void Bob(SceneObject& sign, float progress)
@@ -62,10 +62,8 @@ SceneObject& AddMarker(SceneObject& parent)
 {
     SceneObject& marker = parent.AddChild("Marker");
     marker.Add<BoxCollider>(Vec3{0, 1, 0}, Vec3{3.4f, 2, 3.4f});
-    const AnimationClipPtr bob = MakeClip({.name = "Bob", .length = 1.6f, .loop = true, .apply = Bob});
     static const MeshPtr sign = Compose(DrawPlusSign);
-    AddPart(marker, "Sign", sign)
-        .Add<Animation>(Animation::Settings{.clips = {bob}, .playOnEnable = true});
+    Loop(AddPart(marker, "Sign", sign), 1.6f, Bob);
     return marker;
 }
 

@@ -26,14 +26,6 @@ struct WindowConnectors
     UI::PanelConnector shop{"Shop"};
 };
 
-// In the window queue. A higher one dismisses the window on the screen, and an equal one waits.
-namespace Priority {
-inline constexpr int kRequest = 0;
-inline constexpr int kWindow = 20;
-inline constexpr int kWindowOverWindow = 30;
-inline constexpr int kWelcomeBack = 100;
-} // namespace Priority
-
 struct Interface
 {
     CameraRig rig;

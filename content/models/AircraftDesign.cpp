@@ -69,16 +69,6 @@ Vec3 AircraftDesign::door() const
     return {radius, doorPlace().height, doorPlace().z};
 }
 
-Vec3 AircraftDesign::cargoDoor() const
-{
-    return {0.8f * radius, axisHeight() - 0.5f * radius, nose - 0.7f * length};
-}
-
-Vec3 AircraftDesign::fuelPort() const
-{
-    return {wing.span / 4, axisHeight() + radius * (wing.high ? 0.8f : -0.5f), nose - 0.48f * length};
-}
-
 const std::vector<AircraftDesign>& AircraftDesigns()
 {
     static const std::vector<AircraftDesign> designs = [] {

@@ -106,10 +106,8 @@ struct AircraftDesign
     const DoorPlace& doorPlace() const;
     // The height of the fuselage's centre line.
     float axisHeight() const;
-    // These are on the right side (+X); the left mirrors them.
+    // On the right side (+X); the left mirrors it.
     Vec3 door() const;
-    Vec3 cargoDoor() const;
-    Vec3 fuelPort() const;
 };
 
 // Every design, read once.

@@ -45,7 +45,7 @@ public:
         mesh.Mirrored([&] {
             DrawWindows(mesh);
             DrawDoor(mesh, _design.livery.tail, 0.02);
-            DrawPatch(mesh, _design.doorPlace().z, 0.3, 1.25, 1.65, Window, 0.03);
+            DrawPatch(mesh, _design.doorPlace().z, 0.3, 1.25, 1.65, kWindow, 0.03);
         });
     }
 
@@ -81,7 +81,7 @@ private:
         if (ring == 0 || ring + 3 >= _rings.size())
             return livery.tail;
         if (ring == kWindscreenRing && fromTop <= 2)
-            return Window;
+            return kWindow;
         if (fromTop == 3)
             return livery.stripe;
         return fromTop < 3 ? livery.body : livery.belly;
@@ -100,9 +100,9 @@ private:
             const float z = _design.doorPlace().z - 0.2f - pitch * static_cast<float>(i);
             const bool twoDecks =
                 _design.upperDeck == UpperDeck::Full || (_design.upperDeck == UpperDeck::Hump && z > humpEnd);
-            DrawPatch(mesh, z, pitch * 0.55f, 1.1, twoDecks ? 1.38f : 1.6f, Window, lift);
+            DrawPatch(mesh, z, pitch * 0.55f, 1.1, twoDecks ? 1.38f : 1.6f, kWindow, lift);
             if (twoDecks)
-                DrawPatch(mesh, z, pitch * 0.55f, 1.65, 1.9, Window, lift);
+                DrawPatch(mesh, z, pitch * 0.55f, 1.65, 1.9, kWindow, lift);
         }
     }
 
@@ -180,7 +180,7 @@ Aerofoil WingOf(const AircraftDesign& design)
 void DrawWing(MeshBuilder& mesh, const AircraftDesign& design)
 {
     const Aerofoil wing = WingOf(design);
-    wing.Draw(mesh, design.wing.high ? design.livery.body : White, Cloud, design.livery.tail);
+    wing.Draw(mesh, design.wing.high ? design.livery.body : kWhite, kCloud, design.livery.tail);
     if (design.wing.winglets)
     {
         const auto frame = mesh.At(wing.LeadingEdge(0.97), Vec3{0, 0, 70});
@@ -197,17 +197,17 @@ void DrawJet(MeshBuilder& mesh, Vec3 center, float radius, Color color)
     const auto placed = mesh.At(center, 0, radius);
     const auto laidDown = mesh.At({0, 0, 0}, Vec3{90, 0, 0});
     mesh.Lathe({0, 0, 0}, {{0.66, -1.3}, {1, -0.2}, {1, 0.95}}, color, 10);
-    mesh.Lathe({0, 0, 0}, {{1, 0.95}, {0.86, 1.25}}, Cloud, 10);
-    mesh.Disc({0, 1.27, 0}, 0.7, Ink, 10);
-    mesh.Cone({0, 1.27, 0}, {0, 1.5, 0}, 0.24, 0, Cloud, 5);
-    mesh.Cone({0, -1.3, 0}, {0, -1.9, 0}, 0.48, 0.15, Slate, 6);
+    mesh.Lathe({0, 0, 0}, {{1, 0.95}, {0.86, 1.25}}, kCloud, 10);
+    mesh.Disc({0, 1.27, 0}, 0.7, kInk, 10);
+    mesh.Cone({0, 1.27, 0}, {0, 1.5, 0}, 0.24, 0, kCloud, 5);
+    mesh.Cone({0, -1.3, 0}, {0, -1.9, 0}, 0.48, 0.15, kSlate, 6);
 }
 
 void DrawWingJet(MeshBuilder& mesh, const AircraftDesign& design, float along, float radius)
 {
     const Vec3 lead = WingOf(design).LeadingEdge(along);
     DrawJet(mesh, lead + radius * Vec3{0, -0.9, 0.55}, radius, design.livery.engines);
-    mesh.Box(lead, radius * Vec3{0.25, 0.5, 2}, Cloud);
+    mesh.Box(lead, radius * Vec3{0.25, 0.5, 2}, kCloud);
 }
 
 // Where the propellers turn.
@@ -224,13 +224,13 @@ std::vector<Vec3> PropellerHubs(const AircraftDesign& design)
 void DrawPropeller(MeshBuilder& mesh, const AircraftDesign& design)
 {
     const auto scaled = mesh.At({0, 0, 0}, 0, 1.15f * design.radius);
-    mesh.Cone({0, 0, 0}, {0, 0, 0.45}, 0.24, 0.05, White, 6);
+    mesh.Cone({0, 0, 0}, {0, 0, 0.45}, 0.24, 0.05, kWhite, 6);
     const int blades = design.sizeClass == 0 ? 3 : 4;
     for (int blade = 0; blade < blades; ++blade)
     {
         const auto turned = mesh.At({0, 0, 0.12}, Vec3{0, 0, 360 * blade / blades});
-        mesh.Taper({0, 0, 0}, {0.12, 0.06}, {0.26, 0.05}, 0.8, Ink);
-        mesh.Taper({0, 0.8, 0}, {0.26, 0.05}, {0.14, 0.04}, 0.22, Yellow);
+        mesh.Taper({0, 0, 0}, {0.12, 0.06}, {0.26, 0.05}, 0.8, kInk);
+        mesh.Taper({0, 0.8, 0}, {0.26, 0.05}, {0.14, 0.04}, 0.22, kYellow);
     }
 }
 
@@ -242,7 +242,7 @@ void DrawEngines(MeshBuilder& mesh, const AircraftDesign& design)
     {
     case Engines::NosePropeller:
         mesh.Beam({0.8f * r, design.axisHeight() - 0.4f * r, 0.5}, WingOf(design).LeadingEdge(0.5) - Vec3{0, 0, 0.6},
-                  0.1, Cloud);
+                  0.1, kCloud);
         break;
     case Engines::WingPropellers:
     {
@@ -255,7 +255,7 @@ void DrawEngines(MeshBuilder& mesh, const AircraftDesign& design)
     {
         const Vec3 center{1.45f * r, design.axisHeight() + 0.5f * r, design.nose - 0.76f * design.length};
         DrawJet(mesh, center, 0.56f * r, design.livery.engines);
-        mesh.Box(center - Vec3{0.6f * r, 0, 0}, r * Vec3{0.8, 0.16, 0.9}, Cloud);
+        mesh.Box(center - Vec3{0.6f * r, 0, 0}, r * Vec3{0.8, 0.16, 0.9}, kCloud);
         break;
     }
     case Engines::WingJets:
@@ -309,12 +309,12 @@ void DrawTail(MeshBuilder& mesh, const AircraftDesign& design)
         });
     }
     if (design.engines == Engines::WingAndFinJets)
-        DrawJet(mesh, end + Vec3{0, 0.72f * r, 1.02f * size}, 0.48f * r, White);
+        DrawJet(mesh, end + Vec3{0, 0.72f * r, 1.02f * size}, 0.48f * r, kWhite);
 
     const Vec3 root = end + size * (design.highTail ? Vec3{0, 1, 0.5} : Vec3{0, -0.02, 0.72});
     const float chord = size * (design.highTail ? 0.5f : 0.62f);
     const Aerofoil plane{root, 0.2f * design.wing.span, chord, 0.5f * chord, design.wing.sweep + 8, 4};
-    mesh.Mirrored([&] { plane.Draw(mesh, White, Cloud, livery.tail); });
+    mesh.Mirrored([&] { plane.Draw(mesh, kWhite, kCloud, livery.tail); });
 }
 
 void DrawBody(MeshBuilder& mesh, const AircraftDesign& design)
@@ -332,8 +332,8 @@ void DrawGear(MeshBuilder& mesh, const AircraftDesign& design)
     const float r = design.radius;
     const float wheel = 0.18f + 0.15f * r;
     const auto leg = [&](float x, float z) {
-        mesh.Beam({x, wheel, z}, {x * 0.7f, design.axisHeight() - 0.5f * r, z}, wheel * 0.5f, Steel);
-        mesh.Cylinder({x - wheel * 0.6f, wheel, z}, {x + wheel * 0.6f, wheel, z}, wheel, Ink);
+        mesh.Beam({x, wheel, z}, {x * 0.7f, design.axisHeight() - 0.5f * r, z}, wheel * 0.5f, kSteel);
+        mesh.Cylinder({x - wheel * 0.6f, wheel, z}, {x + wheel * 0.6f, wheel, z}, wheel, kInk);
     };
     leg(0, design.nose - 1.5f * r);
     const float z = WingOf(design).root.z - 0.7f * design.wing.chord;
@@ -350,7 +350,7 @@ AircraftModel BuildAircraft(SceneObject& parent, const AircraftDesign& design)
 {
     SceneObject& root = AddPart(parent, design.name, Compose([&](MeshBuilder& mesh) { DrawBody(mesh, design); }));
     const MeshPtr doorways =
-        Compose([&](MeshBuilder& mesh) { mesh.Mirrored([&] { Fuselage(design).DrawDoor(mesh, Ink, 0.05); }); });
+        Compose([&](MeshBuilder& mesh) { mesh.Mirrored([&] { Fuselage(design).DrawDoor(mesh, kInk, 0.05); }); });
 
     AircraftModel model{.root = root,
                         .door = AddPart(root, "Door", doorways),

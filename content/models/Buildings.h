@@ -29,19 +29,19 @@ struct JetBridgeModel
 };
 
 // A round lift tower, 3.2 across, on the origin, and a tunnel along +Z whose mouth docks `reach` (8 or more) away.
-JetBridgeModel BuildJetBridge(SceneObject& parent, float reach = 10, Color accent = Palette::Blue);
+JetBridgeModel BuildJetBridge(SceneObject& parent, float reach = 10, Color accent = Palette::kBlue);
 inline constexpr float kJetBridgeTravel = 2.5f;
 
 // 16 by 14, 8 high, open at the front. Scale it for larger aircraft.
-MeshPtr Hangar(Color roof = Palette::Blue);
+MeshPtr Hangar(Color roof = Palette::kBlue);
 // 12 by 8, 6 high: two tanks, and pumps along the front.
 MeshPtr FuelStation();
 // 12 by 7, 5 high, with `hatches` openings for belts spread evenly along the front.
-MeshPtr BaggageHall(Color accent = Palette::Orange, int hatches = 3);
+MeshPtr BaggageHall(Color accent = Palette::kOrange, int hatches = 3);
 // 4.6 by 1.8, 2.9 high, open at the front.
-MeshPtr BusShelter(Color accent = Palette::Teal);
+MeshPtr BusShelter(Color accent = Palette::kTeal);
 // `length` along X by 2.6, 3.6 high.
-MeshPtr PlatformCanopy(float length, Color accent = Palette::Red);
+MeshPtr PlatformCanopy(float length, Color accent = Palette::kRed);
 
 // 4.5 high, leaning over +Z.
 MeshPtr StreetLamp();

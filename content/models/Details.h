@@ -17,8 +17,8 @@ const T& Pick(const std::array<T, N>& choices, unsigned variant, unsigned trait 
     return choices[PickIndex(variant, trait, N)];
 }
 
-inline constexpr std::array kBrightColors{Palette::Red,  Palette::Orange, Palette::Yellow, Palette::Green,
-                                          Palette::Teal, Palette::Blue,   Palette::Purple, Palette::Pink};
+inline constexpr std::array kBrightColors{Palette::kRed,  Palette::kOrange, Palette::kYellow, Palette::kGreen,
+                                          Palette::kTeal, Palette::kBlue,   Palette::kPurple, Palette::kPink};
 
 // Calls `draw` with the middles of `count` equal parts of a length centred on 0, and their numbers.
 void Spread(int count, float length, const std::function<void(float offset, unsigned index)>& draw);
@@ -30,7 +30,7 @@ void Around(MeshBuilder& mesh, int count, const std::function<void()>& draw);
 void OnWalls(MeshBuilder& mesh, Vec2 size, const std::function<void(float width)>& draw);
 
 // Panels in a row along X, seen from +Z.
-void DrawWindowRow(MeshBuilder& mesh, Vec3 center, float length, int count, Vec2 size, Paint paint = Palette::Window);
+void DrawWindowRow(MeshBuilder& mesh, Vec3 center, float length, int count, Vec2 size, Paint paint = Palette::kWindow);
 // A number in strokes, seen from +Z.
 void DrawNumber(MeshBuilder& mesh, Vec3 center, float height, int number, Paint paint);
 // A pitched roof whose ridge runs along Z, with its gables.

@@ -23,7 +23,7 @@ constexpr std::array kSkins{Color::Hex(0xFFDCC0), Color::Hex(0xF5C49C), Color::H
                             Color::Hex(0x82553A)};
 constexpr std::array kHairs{Color::Hex(0x3A2E32), Color::Hex(0x5C3B28), Color::Hex(0x8F5A30),
                             Color::Hex(0xEDBE55), Color::Hex(0xCE6430), Color::Hex(0xD5D7DE)};
-constexpr std::array kTrousers{Navy, Ink, Slate, Window, Bark, Sand};
+constexpr std::array kTrousers{kNavy, kInk, kSlate, kWindow, kBark, kSand};
 
 constexpr float kHip = 0.56f;
 constexpr float kShoulder = 1.1f;
@@ -49,7 +49,7 @@ void DrawHead(MeshBuilder& mesh)
               [](std::size_t band, std::size_t side) {
                   return Paint::Tinted(band == 2 || (side >= 1 && side <= 3) ? Hair : Skin);
               });
-    DrawWindowRow(mesh, {0, 1.46, 0.31}, 0.42, 2, {0.07, 0.11}, Ink);
+    DrawWindowRow(mesh, {0, 1.46, 0.31}, 0.42, 2, {0.07, 0.11}, kInk);
 }
 
 void DrawLimbs(MeshBuilder& mesh, float side, Paint legs)
@@ -57,7 +57,7 @@ void DrawLimbs(MeshBuilder& mesh, float side, Paint legs)
     const auto mirrored = mesh.Scaled({side, 1, 1});
     mesh.Swinging(kHip, side, [&] {
         mesh.Beam({0.14, 0.04, 0}, {0.14, kHip + 0.05f, 0}, 0.2, legs);
-        mesh.Taper({0.14, 0, 0.05}, {0.22, 0.34}, {0.22, 0}, 0.26, Ink, {0, -0.16});
+        mesh.Taper({0.14, 0, 0.05}, {0.22, 0.34}, {0.22, 0}, 0.26, kInk, {0, -0.16});
     });
     mesh.Swinging(kShoulder, -side, [&] {
         mesh.Beam({0.25, kShoulder, 0}, {0.39, 0.7, 0}, 0.17, Paint::Tinted(Top));
@@ -107,11 +107,11 @@ void DrawPassenger(MeshBuilder& mesh, std::size_t style)
         mesh.Taper({0, 0.62, -0.34}, {0.48, 0.3}, {0.4, 0.22}, 0.52, Paint::Tinted(Trousers));
         break;
     case 3:
-        DrawCap(mesh, White, Paint::Tinted(Top));
+        DrawCap(mesh, kWhite, Paint::Tinted(Top));
         break;
     case 4: // a sun hat
-        mesh.Disc({0, 1.69, 0}, 0.48, Sand, 8);
-        DrawTurned(mesh, {{0.35, 1.66}, {0.25, 1.88}}, Cream);
+        mesh.Disc({0, 1.69, 0}, 0.48, kSand, 8);
+        DrawTurned(mesh, {{0.35, 1.66}, {0.25, 1.88}}, kCream);
         break;
     default:
         break;
@@ -124,20 +124,20 @@ void DrawStaff(MeshBuilder& mesh, Uniform uniform)
     switch (uniform)
     {
     case Uniform::Agent:
-        DrawTurned(mesh, {{0.33, 1.06}, {0.3, 1.19}}, Red, 0.85);
-        DrawTurned(mesh, {{0.25, 1.76}, {0.24, 1.92}}, Navy);
+        DrawTurned(mesh, {{0.33, 1.06}, {0.3, 1.19}}, kRed, 0.85);
+        DrawTurned(mesh, {{0.25, 1.76}, {0.24, 1.92}}, kNavy);
         break;
     case Uniform::Guard:
-        DrawCap(mesh, Navy, Ink);
-        mesh.Panel({0, 1.73, 0.31}, {0.14, 0.12}, Yellow);
+        DrawCap(mesh, kNavy, kInk);
+        mesh.Panel({0, 1.73, 0.31}, {0.14, 0.12}, kYellow);
         break;
     case Uniform::GroundCrew:
-        DrawCap(mesh, Yellow, Yellow);
-        DrawTurned(mesh, {{0.35, 0.72}, {0.335, 0.86}}, White, 0.8);
+        DrawCap(mesh, kYellow, kYellow);
+        DrawTurned(mesh, {{0.35, 0.72}, {0.335, 0.86}}, kWhite, 0.8);
         break;
     case Uniform::Shopkeeper:
-        mesh.Panel({0, 0.74, 0.25}, {0.36, 0.62}, Pine);
-        DrawCap(mesh, Pine, Pine);
+        mesh.Panel({0, 0.74, 0.25}, {0.36, 0.62}, kPine);
+        DrawCap(mesh, kPine, kPine);
         break;
     }
 }
@@ -162,7 +162,7 @@ void Dress(MeshRenderer& renderer, Color top, Color trousers, unsigned variant)
 FigureModel BuildFigure(SceneObject& parent, MeshPtr body, Color top, Color trousers, unsigned variant)
 {
     static const MeshPtr shadow = Compose([](MeshBuilder& mesh) {
-        mesh.Lathe({0, 0, 0}, {{0.18, 0}, {0.26, 1.4}, {0, 1.76}}, Ink, 5);
+        mesh.Lathe({0, 0, 0}, {{0.18, 0}, {0.26, 1.4}, {0, 1.76}}, kInk, 5);
     });
 
     SceneObject& root = parent.AddChild("Figure");
@@ -193,7 +193,7 @@ SceneObject& BuildSeatedTraveller(SceneObject& parent, unsigned variant)
         mesh.Block({0, 0.44, 0.3}, {0.5, 0.2, 0.5}, Paint::Tinted(Trousers));
         mesh.Block({0, 0, 0.48}, {0.46, 0.46, 0.2}, Paint::Tinted(Trousers));
         mesh.Taper({0, 0.46, 0.05}, {0.76, 0.44}, {0.6, 0.36}, 0.6, Paint::Tinted(Top));
-        mesh.Taper({0, 0.66, 0.42}, {0.5, 0.04}, {0.6, 0.04}, 0.36, White, {0, 0.12}); // a newspaper
+        mesh.Taper({0, 0.66, 0.42}, {0.5, 0.04}, {0.6, 0.04}, 0.36, kWhite, {0, 0.12}); // a newspaper
         const auto lowered = mesh.At({0, -0.1, 0.05});
         DrawHead(mesh);
     });
@@ -206,9 +206,9 @@ FigureModel BuildStaff(SceneObject& parent, Uniform uniform, unsigned variant)
 {
     static const auto bodies =
         ComposeEach<4>([](MeshBuilder& mesh, std::size_t i) { DrawStaff(mesh, static_cast<Uniform>(i)); });
-    constexpr std::array kTops{Navy, Sky, Orange, White};
+    constexpr std::array kTops{kNavy, kSky, kOrange, kWhite};
     const auto index = static_cast<std::size_t>(uniform);
-    return BuildFigure(parent, bodies.at(index), kTops.at(index), Navy, variant);
+    return BuildFigure(parent, bodies.at(index), kTops.at(index), kNavy, variant);
 }
 
 SceneObject& BuildSuitcase(SceneObject& parent, unsigned variant)
@@ -216,7 +216,7 @@ SceneObject& BuildSuitcase(SceneObject& parent, unsigned variant)
     static const MeshPtr suitcase = Compose([](MeshBuilder& mesh) {
         mesh.ExtrudeProfile({{-0.3, 0}, {-0.3, 0.52}, {-0.22, 0.6}, {0.22, 0.6}, {0.3, 0.52}, {0.3, 0}}, 0.34,
                             Paint::Tinted());
-        mesh.Block({0, 0.6, 0}, {0.08, 0.09, 0.26}, Ink);
+        mesh.Block({0, 0.6, 0}, {0.08, 0.09, 0.26}, kInk);
     });
     return AddTintedPart(parent, "Suitcase", suitcase, Pick(kBrightColors, variant, 6));
 }
@@ -226,21 +226,21 @@ SceneObject& BuildHandLuggage(SceneObject& parent, unsigned variant)
     static const MeshPtr bag = Compose([](MeshBuilder& mesh) {
         mesh.Taper({0, 0, 0}, {0.22, 0.44}, {0.12, 0.34}, 0.36, Paint::Tinted());
     });
-    return AddTintedPart(parent, "Hand luggage", bag, Pick(std::array{Bark, Wood, Red, Navy, Pink}, variant, 7));
+    return AddTintedPart(parent, "Hand luggage", bag, Pick(std::array{kBark, kWood, kRed, kNavy, kPink}, variant, 7));
 }
 
 MeshPtr LostBag()
 {
     static const MeshPtr trunk = Compose([](MeshBuilder& mesh) {
-        mesh.BevelledBox({0, 0.6, 0}, {1.6, 1.16, 0.66}, 0.14, Paint::Glowing(Yellow, 0.35));
-        mesh.Box({0, 1.44, 0}, {0.66, 0.12, 0.16}, Bark);
+        mesh.BevelledBox({0, 0.6, 0}, {1.6, 1.16, 0.66}, 0.14, Paint::Glowing(kYellow, 0.35));
+        mesh.Box({0, 1.44, 0}, {0.66, 0.12, 0.16}, kBark);
         mesh.Mirrored([&] {
-            mesh.Block({0.27, 1.15, 0}, {0.12, 0.24, 0.16}, Bark);
-            mesh.BevelledBox({0.52, 0.6, 0}, {0.17, 1.22, 0.72}, 0.08, Brick);
+            mesh.Block({0.27, 1.15, 0}, {0.12, 0.24, 0.16}, kBark);
+            mesh.BevelledBox({0.52, 0.6, 0}, {0.17, 1.22, 0.72}, 0.08, kBrick);
         });
         Around(mesh, 2, [&] {
-            mesh.Cylinder({-0.12, 0.74, 0.3}, {-0.12, 0.74, 0.345}, 0.2, Teal);
-            mesh.Panel({0.16, 0.38, 0.345}, {0.32, 0.22}, White);
+            mesh.Cylinder({-0.12, 0.74, 0.3}, {-0.12, 0.74, 0.345}, 0.2, kTeal);
+            mesh.Panel({0.16, 0.38, 0.345}, {0.32, 0.22}, kWhite);
         });
     });
     return trunk;

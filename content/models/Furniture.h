@@ -10,21 +10,21 @@ namespace Nimbo::Content {
 inline constexpr float kBeltHeight = 0.5f;
 
 // 3 by 2.4: a counter, with a belt on its +X side that runs back into a hood.
-MeshPtr CheckInDesk(Color accent = Palette::Blue);
+MeshPtr CheckInDesk(Color accent = Palette::kBlue);
 inline constexpr Vec3 kCheckInPassenger{-0.5f, 0, 1.7f};
 inline constexpr Vec3 kCheckInStaff{-0.5f, 0, -0.2f};
 inline constexpr Vec3 kCheckInBeltStart{1, kBeltHeight, 0.9f};
 inline constexpr Vec3 kCheckInBeltEnd{1, kBeltHeight, -0.8f};
 
 // 3.2 by 4: an arch that passengers walk through towards -Z, and a scanner on its +X side.
-MeshPtr SecurityLane(Color accent = Palette::Navy);
+MeshPtr SecurityLane(Color accent = Palette::kNavy);
 inline constexpr Vec3 kSecurityArch{-0.7f, 0, 0};
 inline constexpr Vec3 kSecurityStaff{2, 0, -0.9f};
 inline constexpr Vec3 kSecurityBeltStart{1, kBeltHeight, 1.7f};
 inline constexpr Vec3 kSecurityBeltEnd{1, kBeltHeight, -1.7f};
 
 // 3.4 by 1.6: a portal with the gate's number that passengers walk through towards -Z, and a desk on its +X side.
-MeshPtr BoardingDesk(int number, Color accent = Palette::Orange);
+MeshPtr BoardingDesk(int number, Color accent = Palette::kOrange);
 inline constexpr Vec3 kBoardingPortal{-0.7f, 0, 0};
 inline constexpr Vec3 kBoardingStaff{1, 0, -0.5f};
 
@@ -60,24 +60,18 @@ struct SlidingDoorModel
 };
 
 // 3.4 by 0.4, 2.9 high, with an opening of 2.8.
-SlidingDoorModel BuildSlidingDoor(SceneObject& parent, Color accent = Palette::Blue);
+SlidingDoorModel BuildSlidingDoor(SceneObject& parent, Color accent = Palette::kBlue);
 inline constexpr float kSlidingDoorTravel = 1.3f;
 
 // 0.8 for each seat, by 0.8.
-MeshPtr SeatRow(int seats, Color color = Palette::Blue);
+MeshPtr SeatRow(int seats, Color color = Palette::kBlue);
 // 2.2 by 1.2, with two stools.
 MeshPtr CafeTable();
 // 1 by 1, 1.7 high.
 MeshPtr PottedPlant();
-// Poles and tape from the origin to `length` along +Z.
-MeshPtr QueueBarrier(float length, Color tape = Palette::Red);
 // 3 by 0.4, 3.2 high, readable from both sides.
 MeshPtr DepartureBoard();
-// An arrow to +X on a post: 1.6 by 0.2, 2.8 high.
-MeshPtr DirectionSign(Color color = Palette::Yellow);
 // 1.1 by 0.8, 2 high.
-MeshPtr VendingMachine(Color color = Palette::Red);
-// 0.6 by 0.6.
-MeshPtr LitterBin();
+MeshPtr VendingMachine(Color color = Palette::kRed);
 
 } // namespace Nimbo::Content

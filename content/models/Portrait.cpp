@@ -120,7 +120,7 @@ Bitmap PortraitOf(const Mesh& mesh)
         easel.Fill(points[indices[first]], points[indices[first + 1]], points[indices[first + 2]],
                    Vec3(face.color[0], face.color[1], face.color[2]) * light);
     }
-    easel.Outline(Palette::Ink);
+    easel.Outline(Palette::kInk);
     return easel.Take();
 }
 

@@ -35,10 +35,10 @@ constexpr float kWheelMeshRadius = 0.5f;
 MeshPtr WheelMesh()
 {
     static const MeshPtr wheel = Compose([](MeshBuilder& mesh) {
-        mesh.Cylinder({-0.2, 0, 0}, {0.2, 0, 0}, kWheelMeshRadius, Ink, 10);
+        mesh.Cylinder({-0.2, 0, 0}, {0.2, 0, 0}, kWheelMeshRadius, kInk, 10);
         mesh.Mirrored([&] {
             const auto side = mesh.At({0.215, 0, 0}, Vec3{0, 0, -90});
-            mesh.Disc({0, 0, 0}, 0.28, Cloud, 5);
+            mesh.Disc({0, 0, 0}, 0.28, kCloud, 5);
         });
     });
     return wheel;
@@ -56,10 +56,10 @@ void DrawFixedWheels(MeshBuilder& mesh, const Chassis& chassis)
     for (const float axle : {chassis.frontAxle, chassis.rearAxle})
     {
         const Vec3 end = chassis.hub(axle) + Vec3{0.18, 0, 0};
-        mesh.Cylinder({-end.x, end.y, end.z}, end, chassis.wheelRadius, Ink);
+        mesh.Cylinder({-end.x, end.y, end.z}, end, chassis.wheelRadius, kInk);
         mesh.Mirrored([&] {
             const auto side = mesh.At(end + Vec3{0.015, 0, 0}, 90);
-            mesh.Panel({0, 0, 0}, Vec2{0.8f * chassis.wheelRadius}, Cloud);
+            mesh.Panel({0, 0, 0}, Vec2{0.8f * chassis.wheelRadius}, kCloud);
         });
     }
 }
@@ -68,9 +68,9 @@ void DrawLamps(MeshBuilder& mesh, const Chassis& chassis)
 {
     const Vec3 lamp{chassis.lamp().x, chassis.lampHeight, chassis.length / 2 + 0.015f};
     mesh.Mirrored([&] {
-        mesh.Panel(lamp, {0.36, 0.22}, Paint::Glowing(Cream, 0.5));
+        mesh.Panel(lamp, {0.36, 0.22}, Paint::Glowing(kCream, 0.5));
         const auto back = mesh.At({0, 0, 0}, 180);
-        mesh.Panel(lamp, {0.36, 0.2}, Shade(Red, 0.75));
+        mesh.Panel(lamp, {0.36, 0.2}, Shade(kRed, 0.75));
     });
 }
 
@@ -79,7 +79,7 @@ void DrawCabin(MeshBuilder& mesh, Vec3 base, Vec3 size, float frontRake, float r
 {
     const Vec2 top{size.x - 0.2f, size.z - frontRake - rearRake};
     const Vec3 roof = base + Vec3{0, size.y, (rearRake - frontRake) / 2};
-    mesh.Taper(base, {size.x, size.z}, top, size.y, Window, {0, roof.z - base.z});
+    mesh.Taper(base, {size.x, size.z}, top, size.y, kWindow, {0, roof.z - base.z});
     mesh.Taper(roof, top + 0.14f, top - 0.15f, 0.14, paint);
     mesh.Mirrored([&] {
         for (const float end : {-0.5f, 0.5f})
@@ -88,7 +88,7 @@ void DrawCabin(MeshBuilder& mesh, Vec3 base, Vec3 size, float frontRake, float r
     });
 }
 
-void DrawBeacon(MeshBuilder& mesh, Vec3 base, Color color = Orange)
+void DrawBeacon(MeshBuilder& mesh, Vec3 base, Color color = kOrange)
 {
     mesh.Taper(base, {0.3, 0.3}, {0.2, 0.2}, 0.24, Paint::Glowing(color, 0.6));
 }
@@ -106,10 +106,10 @@ void OnFlanks(MeshBuilder& mesh, float width, const std::function<void()>& draw)
 void DrawLorry(MeshBuilder& mesh, const Chassis& chassis, Color color)
 {
     const float cab = chassis.length / 2 - 0.9f;
-    mesh.Box({0, 0.75, 0}, {chassis.width - 0.2f, 0.4, chassis.length}, Slate);
+    mesh.Box({0, 0.75, 0}, {chassis.width - 0.2f, 0.4, chassis.length}, kSlate);
     mesh.BevelledBox({0, 1.05, cab}, {chassis.width, 1.1, 1.8}, 0.14, color);
     DrawCabin(mesh, {0, 1.58, cab - 0.03f}, {chassis.width - 0.24f, 0.72, 1.5}, 0.3, 0, color);
-    mesh.Panel({0, 1.15, chassis.length / 2 + 0.015f}, {0.9, 0.34}, Ink);
+    mesh.Panel({0, 1.15, chassis.length / 2 + 0.015f}, {0.9, 0.34}, kInk);
     DrawLamps(mesh, chassis);
 }
 
@@ -119,21 +119,21 @@ void DrawCar(MeshBuilder& mesh, Paint paint, bool estate)
     if (estate)
         DrawCabin(mesh, {0, 1, -0.45}, {1.52, 0.68, 2.6}, 0.45, 0.1, paint);
     else
-        DrawCabin(mesh, {0, 1, -0.2}, {1.52, 0.58, 2.2}, 0.5, 0.35, White);
+        DrawCabin(mesh, {0, 1, -0.2}, {1.52, 0.58, 2.2}, 0.5, 0.35, kWhite);
     DrawLamps(mesh, kCarChassis);
 }
 
 void DrawTanker(MeshBuilder& mesh)
 {
-    DrawLorry(mesh, kTankerChassis, White);
+    DrawLorry(mesh, kTankerChassis, kWhite);
     DrawBeacon(mesh, {0, 2.44, 1.7});
-    mesh.Cylinder({0, 2.4, -0.9}, {0, 2.7, -0.9}, 0.36, Slate);
+    mesh.Cylinder({0, 2.4, -0.9}, {0, 2.7, -0.9}, 0.36, kSlate);
     const auto laidDown = mesh.At({0, 1.7, -0.9}, Vec3{90, 0, 0});
     const auto oval = mesh.Scaled({1.08, 1, 0.88});
-    mesh.Lathe({0, 0, 0}, {{0.55, -1.9}, {1, -1.6}, {1, 1.55}, {0.55, 1.8}}, Red, 10);
-    mesh.Lathe({0, 0, 0}, {{1.03, -0.55}, {1.03, 0.55}}, White, 10);
+    mesh.Lathe({0, 0, 0}, {{0.55, -1.9}, {1, -1.6}, {1, 1.55}, {0.55, 1.8}}, kRed, 10);
+    mesh.Lathe({0, 0, 0}, {{1.03, -0.55}, {1.03, 0.55}}, kWhite, 10);
     for (const float z : {-0.9f, 0.7f})
-        mesh.Lathe({0, z, 0}, {{1.03, 0}, {1.03, 0.2}}, Yellow, 10);
+        mesh.Lathe({0, z, 0}, {{1.03, 0}, {1.03, 0.2}}, kYellow, 10);
 }
 
 // The body takes the renderer's tint.
@@ -143,19 +143,19 @@ void DrawBus(MeshBuilder& mesh, const Chassis& chassis, float height)
     const float length = chassis.length;
     const float glass = height - 0.85f;
     mesh.BevelledBox({0, (height + 0.2f) / 2, 0}, {width, height - 0.6f, length}, 0.2, Paint::Tinted());
-    mesh.Taper({0, height - 0.21f, 0}, {width - 0.4f, length - 0.4f}, {width - 0.7f, length - 0.8f}, 0.14, White);
-    mesh.Taper({0, height - 0.08f, -1.2}, {1.2, 1.8}, {1, 1.5}, 0.2, Cloud);
-    mesh.Block({0, height - 0.08f, 1.6}, {0.8, 0.07, 0.8}, Sky);
+    mesh.Taper({0, height - 0.21f, 0}, {width - 0.4f, length - 0.4f}, {width - 0.7f, length - 0.8f}, 0.14, kWhite);
+    mesh.Taper({0, height - 0.08f, -1.2}, {1.2, 1.8}, {1, 1.5}, 0.2, kCloud);
+    mesh.Block({0, height - 0.08f, 1.6}, {0.8, 0.07, 0.8}, kSky);
     DrawLamps(mesh, chassis);
-    mesh.Panel({0, glass - 0.2f, length / 2 + 0.015f}, {width - 0.5f, 1.1}, Window);
-    mesh.Panel({0, glass + 0.22f, length / 2 + 0.03f}, {1.1, 0.2}, Paint::Glowing(Yellow, 0.5));
+    mesh.Panel({0, glass - 0.2f, length / 2 + 0.015f}, {width - 0.5f, 1.1}, kWindow);
+    mesh.Panel({0, glass + 0.22f, length / 2 + 0.03f}, {1.1, 0.2}, Paint::Glowing(kYellow, 0.5));
     OnFlanks(mesh, width, [&] {
         DrawWindowRow(mesh, {0, glass, 0}, length - 0.6f, 6, {length / 6 - 0.28f, 0.78});
-        mesh.Panel({0, glass - 0.62f, 0}, {length - 0.4f, 0.18}, White);
-        DrawWindowRow(mesh, {-0.55, 1.45, 0.015}, 1.1, 2, {0.5, 1.65}, Sky);
+        mesh.Panel({0, glass - 0.62f, 0}, {length - 0.4f, 0.18}, kWhite);
+        DrawWindowRow(mesh, {-0.55, 1.45, 0.015}, 1.1, 2, {0.5, 1.65}, kSky);
     });
     const auto back = mesh.At({0, 0, 0}, 180);
-    mesh.Panel({0, glass, length / 2 + 0.015f}, {width - 0.7f, 0.7}, Window);
+    mesh.Panel({0, glass, length / 2 + 0.015f}, {width - 0.7f, 0.7}, kWindow);
 }
 
 void DrawStairTruck(MeshBuilder& mesh)
@@ -164,16 +164,16 @@ void DrawStairTruck(MeshBuilder& mesh)
     constexpr float kLanding = 0.9f;
     const float top = kStairTruckTop.y;
     const float foot = kStairTruckFoot.z + 0.3f;
-    mesh.BevelledBox({0, 0.55, 0.45}, {kStairChassis.width, 0.5, 3.1}, 0.12, Blue);
-    DrawCabin(mesh, {0, 0.8, 1.35}, {1.6, 0.66, 1.1}, 0.15, 0, Blue);
+    mesh.BevelledBox({0, 0.55, 0.45}, {kStairChassis.width, 0.5, 3.1}, 0.12, kBlue);
+    DrawCabin(mesh, {0, 0.8, 1.35}, {1.6, 0.66, 1.1}, 0.15, 0, kBlue);
     DrawLamps(mesh, kStairChassis);
 
     const float run = kLanding - foot;
     Along(run, run / kSteps + 0.01f, [&](float from, float to, unsigned index) {
         const float height = top * to / run;
-        mesh.Box({0, height - 0.12f, foot + (from + to) / 2}, {1.3, 0.24, to - from}, index % 2 == 0 ? Cloud : Steel);
+        mesh.Box({0, height - 0.12f, foot + (from + to) / 2}, {1.3, 0.24, to - from}, index % 2 == 0 ? kCloud : kSteel);
     });
-    mesh.Box({0, top - 0.08f, (kLanding + kStairTruckTop.z) / 2}, {1.3, 0.18, kStairTruckTop.z - kLanding}, Yellow);
+    mesh.Box({0, top - 0.08f, (kLanding + kStairTruckTop.z) / 2}, {1.3, 0.18, kStairTruckTop.z - kLanding}, kYellow);
     mesh.Mirrored([&] {
         const auto side = mesh.At({0.72, 0, 0});
         const float end = kStairTruckTop.z - 0.15f;
@@ -184,28 +184,28 @@ void DrawStairTruck(MeshBuilder& mesh)
                              {end, top - 0.2f},
                              {kLanding, top - 0.2f},
                              {foot + 0.6f, 0.15}},
-                            0.12, White);
-        mesh.Beam({0, 0.85, foot}, {0, top + 0.65f, kLanding}, 0.17, Blue);
-        mesh.Beam({0, top + 0.65f, kLanding - 0.04f}, {0, top + 0.65f, end}, 0.17, Blue);
+                            0.12, kWhite);
+        mesh.Beam({0, 0.85, foot}, {0, top + 0.65f, kLanding}, 0.17, kBlue);
+        mesh.Beam({0, top + 0.65f, kLanding - 0.04f}, {0, top + 0.65f, end}, 0.17, kBlue);
     });
 }
 
 void DrawTug(MeshBuilder& mesh)
 {
-    mesh.BevelledBox({0, 0.65, 0}, {kTugChassis.width, 0.7, kTugChassis.length}, 0.14, Yellow);
-    DrawCabin(mesh, {0, 0.98, -0.35}, {1.26, 0.8, 1.3}, 0.2, 0.05, Yellow);
+    mesh.BevelledBox({0, 0.65, 0}, {kTugChassis.width, 0.7, kTugChassis.length}, 0.14, kYellow);
+    DrawCabin(mesh, {0, 0.98, -0.35}, {1.26, 0.8, 1.3}, 0.2, 0.05, kYellow);
     DrawBeacon(mesh, {0, 1.92, -0.4});
-    mesh.Tile({0, 1.015, 0.72}, {0.6, 0.6}, Ink);
-    mesh.Box({0, 0.36, 0}, {0.8, 0.18, 2.8}, Slate);
+    mesh.Tile({0, 1.015, 0.72}, {0.6, 0.6}, kInk);
+    mesh.Box({0, 0.36, 0}, {0.8, 0.18, 2.8}, kSlate);
     DrawLamps(mesh, kTugChassis);
 }
 
 void DrawTrailer(MeshBuilder& mesh)
 {
-    mesh.Box({0, 0.36, -kBaggageTrailerLength / 2}, {0.14, 0.12, kBaggageTrailerLength}, Slate);
-    mesh.Box({0, 0.56, -1.35}, {1.4, 0.16, 1.8}, Steel);
+    mesh.Box({0, 0.36, -kBaggageTrailerLength / 2}, {0.14, 0.12, kBaggageTrailerLength}, kSlate);
+    mesh.Box({0, 0.56, -1.35}, {1.4, 0.16, 1.8}, kSteel);
     for (const float z : {-0.48f, -2.22f})
-        mesh.Block({0, 0.5, z}, {1.46, 0.62, 0.1}, Blue);
+        mesh.Block({0, 0.5, z}, {1.46, 0.62, 0.1}, kBlue);
 }
 
 // One car about the origin; a cab car has its nose at +Z.
@@ -224,22 +224,22 @@ void DrawTrainCar(MeshBuilder& mesh, Color color, bool cab)
     mesh.Loft(rings, [&](std::size_t band, std::size_t side) {
         const bool roof = side >= 2 && side <= 4;
         if (band == 2 && roof)
-            return Window;
-        return band == 3 || side == 0 || side == 6 || (band < 2 && side == 3) ? color : White;
+            return kWindow;
+        return band == 3 || side == 0 || side == 6 || (band < 2 && side == 3) ? color : kWhite;
     });
-    mesh.Box({0, 1.7, -kEnd}, {1.9, 2.1, 0.32}, Ink);
-    mesh.Taper({0, 3.1, -1}, {1.1, 2}, {0.9, 1.7}, 0.2, Cloud);
+    mesh.Box({0, 1.7, -kEnd}, {1.9, 2.1, 0.32}, kInk);
+    mesh.Taper({0, 3.1, -1}, {1.1, 2}, {0.9, 1.7}, 0.2, kCloud);
     for (const float z : {-2.1f, 2.f})
-        mesh.Block({0, 0.05, z}, {2.1, 0.5, 1.7}, Ink);
+        mesh.Block({0, 0.05, z}, {2.1, 0.5, 1.7}, kInk);
     OnFlanks(mesh, 2.5, [&] {
         DrawWindowRow(mesh, {1.95, 2.02, 0}, 2.4, 2, {0.95, 0.7});
         DrawWindowRow(mesh, {cab ? -1.1f : -1.95f, 2.02, 0}, cab ? 0.8f : 2.4f, cab ? 1 : 2,
                       {cab ? 0.65f : 0.95f, 0.7});
-        mesh.Panel({0, 1.58, 0}, {1.2, 1.9}, Yellow);
+        mesh.Panel({0, 1.58, 0}, {1.2, 1.9}, kYellow);
         DrawWindowRow(mesh, {0, 1.95, 0.015}, 1.1, 2, {0.36, 0.8});
     });
     if (cab)
-        DrawWindowRow(mesh, {0, 0.88, 3.515}, 1.4, 2, {0.34, 0.2}, Paint::Glowing(Cream));
+        DrawWindowRow(mesh, {0, 0.88, 3.515}, 1.4, 2, {0.34, 0.2}, Paint::Glowing(kCream));
 }
 
 SceneObject& AddLight(SceneObject& root, Vec3 position, Color color)
@@ -266,12 +266,12 @@ VehicleModel Rig(SceneObject& root, const Chassis& chassis)
     return {.root = root,
             .frontWheels = axle(chassis.frontAxle),
             .rearWheels = axle(chassis.rearAxle),
-            .lights = {.leftBrake = AddLight(root, chassis.lamp() * kLeft, Red),
-                       .rightBrake = AddLight(root, chassis.lamp(), Red),
-                       .leftRearIndicator = AddLight(root, rear * kLeft, Orange),
-                       .leftFrontIndicator = AddLight(root, front * kLeft, Orange),
-                       .rightRearIndicator = AddLight(root, rear, Orange),
-                       .rightFrontIndicator = AddLight(root, front, Orange)}};
+            .lights = {.leftBrake = AddLight(root, chassis.lamp() * kLeft, kRed),
+                       .rightBrake = AddLight(root, chassis.lamp(), kRed),
+                       .leftRearIndicator = AddLight(root, rear * kLeft, kOrange),
+                       .leftFrontIndicator = AddLight(root, front * kLeft, kOrange),
+                       .rightRearIndicator = AddLight(root, rear, kOrange),
+                       .rightFrontIndicator = AddLight(root, front, kOrange)}};
 }
 
 } // namespace
@@ -294,21 +294,11 @@ VehicleModel BuildCoach(SceneObject& parent, Color color)
         DrawBus(mesh, kCoachChassis, 3.2);
         OnFlanks(mesh, kCoachChassis.width, [&] {
             Spread(3, 1.5, [&](float x, unsigned) {
-                mesh.Face({{x + 0.6f, 0.7, 0}, {x + 0.9f, 0.7, 0}, {x + 1.3f, 1.55, 0}, {x + 1, 1.55, 0}}, Yellow);
+                mesh.Face({{x + 0.6f, 0.7, 0}, {x + 0.9f, 0.7, 0}, {x + 1.3f, 1.55, 0}, {x + 1, 1.55, 0}}, kYellow);
             });
         });
     });
     return Rig(AddTintedPart(parent, "Coach", body, color), kCoachChassis);
-}
-
-VehicleModel BuildTaxi(SceneObject& parent)
-{
-    static const MeshPtr body = Compose([](MeshBuilder& mesh) {
-        DrawCar(mesh, Yellow, false);
-        mesh.Taper({0, 1.72, -0.25}, {0.7, 0.3}, {0.6, 0.18}, 0.24, Orange);
-        OnFlanks(mesh, kCarChassis.width, [&] { DrawWindowRow(mesh, {0, 0.72, 0}, 1.6, 4, {0.2, 0.2}, Ink); });
-    });
-    return Rig(AddPart(parent, "Taxi", body), kCarChassis);
 }
 
 VehicleModel BuildStairTruck(SceneObject& parent)
@@ -357,7 +347,7 @@ TrainModel BuildTrain(SceneObject& parent, Color color, int cars)
 MeshPtr ParkedCar(unsigned variant)
 {
     MeshBuilder mesh;
-    DrawCar(mesh, Pick(std::array{Red, Orange, White, Teal, Blue, Navy, Lime, Pink}, variant),
+    DrawCar(mesh, Pick(std::array{kRed, kOrange, kWhite, kTeal, kBlue, kNavy, kLime, kPink}, variant),
             PickIndex(variant, 1, 2) == 0);
     DrawFixedWheels(mesh, kCarChassis);
     return mesh.Build();
@@ -366,16 +356,16 @@ MeshPtr ParkedCar(unsigned variant)
 MeshPtr FireEngine()
 {
     static const MeshPtr engine = Compose([](MeshBuilder& mesh) {
-        DrawLorry(mesh, kTankerChassis, Red);
+        DrawLorry(mesh, kTankerChassis, kRed);
         DrawFixedWheels(mesh, kTankerChassis);
-        mesh.BevelledBox({0, 1.55, -0.9}, {2.1, 1.5, 3.7}, 0.12, Red);
-        OnFlanks(mesh, 2.1, [&] { DrawWindowRow(mesh, {0.9, 1.65, 0}, 3.3, 3, {0.9, 0.85}, Cloud); });
+        mesh.BevelledBox({0, 1.55, -0.9}, {2.1, 1.5, 3.7}, 0.12, kRed);
+        OnFlanks(mesh, 2.1, [&] { DrawWindowRow(mesh, {0.9, 1.65, 0}, 3.3, 3, {0.9, 0.85}, kCloud); });
         mesh.Mirrored([&] {
-            DrawBeacon(mesh, {0.55, 2.44, 1.8}, Blue);
-            mesh.Beam({0.35, 2.4, -2.7}, {0.35, 2.75, 1.2}, 0.12, White);
+            DrawBeacon(mesh, {0.55, 2.44, 1.8}, kBlue);
+            mesh.Beam({0.35, 2.4, -2.7}, {0.35, 2.75, 1.2}, 0.12, kWhite);
         });
         Along(3.5, 0.6, [&](float, float z, unsigned) {
-            mesh.Beam({-0.35, 2.4f + 0.09f * z, z - 2.7f}, {0.35, 2.4f + 0.09f * z, z - 2.7f}, 0.09, White);
+            mesh.Beam({-0.35, 2.4f + 0.09f * z, z - 2.7f}, {0.35, 2.4f + 0.09f * z, z - 2.7f}, 0.09, kWhite);
         });
     });
     return engine;

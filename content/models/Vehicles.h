@@ -31,11 +31,9 @@ struct VehicleModel
 // 2.2 by 5.6, 2.7 high.
 VehicleModel BuildFuelTanker(SceneObject& parent);
 // 2.4 by 7.2, 2.9 high, with doors on both sides.
-VehicleModel BuildBus(SceneObject& parent, Color color = Palette::Teal);
+VehicleModel BuildBus(SceneObject& parent, Color color = Palette::kTeal);
 // The express: 2.4 by 7.6, 3.3 high.
-VehicleModel BuildCoach(SceneObject& parent, Color color = Palette::Purple);
-// 1.9 by 4.
-VehicleModel BuildTaxi(SceneObject& parent);
+VehicleModel BuildCoach(SceneObject& parent, Color color = Palette::kPurple);
 
 // 1.9 by 4.6. The stairs climb from the ground at its back to the platform at its front.
 VehicleModel BuildStairTruck(SceneObject& parent);
@@ -75,7 +73,7 @@ struct TrainModel
 };
 
 // A rigid train for straight track, with a cab at each end: 2.6 wide, 3.3 high, at least two cars.
-TrainModel BuildTrain(SceneObject& parent, Color color = Palette::Red, int cars = 2);
+TrainModel BuildTrain(SceneObject& parent, Color color = Palette::kRed, int cars = 2);
 inline constexpr float kTrainCarLength = 7;
 inline constexpr float kTrainGauge = 1.6f;
 

@@ -28,7 +28,7 @@
 #include "game/progression/TechnologyController.h"
 #include "game/services/Analytics.h"
 #include "game/services/Notifications.h"
-#include "platform/animation/Animation.h"
+#include "platform/animation/Motions.h"
 #include "platform/render/MeshBuilder.h"
 #include "ui/framework/ClickableComponent.h"
 
@@ -96,7 +96,7 @@ AdPassengerBonusController& AddPassengerOffer(const Offers& offers)
 void BuildCollectible(SceneObject& root)
 {
     AddPart(root, "Glow", Compose([](MeshBuilder& mesh) {
-                mesh.Lathe(Vec3(0), {{2.1f, 0}, {2.1f, 0.08f}}, Paint::Glowing(Palette::White, 0.6f), 18);
+                mesh.Lathe(Vec3(0), {{2.1f, 0}, {2.1f, 0.08f}}, Paint::Glowing(Palette::kWhite, 0.6f), 18);
             }));
     auto& collectible = root.Add<Collectible>();
     AddAnchors(root, {5, 5, 5}).tap.Add<UI::GameObjectClickHandler>().onClick.Bind(collectible, &Collectible::OnClick);
@@ -111,8 +111,7 @@ void BuildBag(SceneObject& root)
     };
     SceneObject& model = AddPart(root, "Model", LostBag());
     model.transform().SetLocalScale(Vec3(1.9f));
-    const AnimationClipPtr clip = MakeClip({.name = "Hop", .length = 3.2f, .loop = true, .apply = hop});
-    model.Add<Animation>(Animation::Settings{.clips = {clip}, .playOnEnable = true});
+    Loop(model, 3.2f, hop);
 }
 
 QuickCollectiblesController& AddLostBag(const Offers& offers, const AdCoinsBonusController& coinOffer)

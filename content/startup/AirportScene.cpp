@@ -1,7 +1,6 @@
 #include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
 #include "content/interface/world/World.h"
-#include "content/interface/Welcome.h"
 #include "content/monetisation/Monetisation.h"
 #include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
@@ -12,8 +11,10 @@
 #include "content/windows/progress/ProgressWindows.h"
 #include "content/windows/sections/SectionWindows.h"
 #include "content/windows/shop/ShopAndOffers.h"
+#include "content/windows/welcome/Welcome.h"
 
 namespace Nimbo::Content {
+
 // Each step builds one side of the game, wires it to the steps before it, and returns its parts. Nothing wakes until
 // the last has returned.
 void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)

@@ -1,17 +1,15 @@
 #include "content/startup/FrameRateDisplay.h"
 
+#include "content/windows/kit/Displays.h"
 #include "game/core/FPSCounter.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/widgets/Widgets.h"
 
 namespace Nimbo::Content {
 
 void AddFrameRateDisplay(SceneManager& scenes)
 {
-    SceneObject& root = scenes.active().AddObject("FrameRate");
+    SceneObject& root = AddFullScreenCanvas(scenes.active(), "FrameRate", 1000);
     scenes.KeepAlive(root);
-    root.Add<Canvas>(Canvas::Settings{.sortingOrder = 1000});
-    root.Add<CanvasScaler>().MatchHeightFromAspect(9.0f / 16);
 
     Image& plate =
         AddBox(root, "Plate", Anchoring::At(Anchor::kBottomLeft, {0, 0}, {170, 48}), {.fill = Color::Hex(0, 0.6f)});

@@ -29,7 +29,7 @@ public:
     // Makes the pending subject. Null when the factory refuses.
     std::shared_ptr<T> CreateSubject()
     {
-        const std::shared_ptr<T> subject = _subjectFactory.Create();
+        std::shared_ptr<T> subject = _subjectFactory.Create();
         _pendingSubject = subject;
         if (subject)
             onSubjectCreated.Raise(subject);

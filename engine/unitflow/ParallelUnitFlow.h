@@ -46,7 +46,7 @@ public:
     // Asked once in every tick with a unit to give: true serves the fallback chain before the others.
     void SetFallbackSwitch(std::function<bool()> fallbackFirst) { _fallbackFirstSwitch = std::move(fallbackFirst); }
     void SetMaxChainCount(int count) { _maxChainsCount = count; }
-    void SetPullMode(PullMode mode) { _pullAmountPerChain = mode == PullMode::Max ? IUnitProcessor::Unlimited : 1; }
+    void SetPullMode(PullMode mode) { _pullAmountPerChain = mode == PullMode::Max ? IUnitProcessor::kUnlimited : 1; }
 
     int chainCount() const { return static_cast<int>(_flowChains.size()); }
 

@@ -64,7 +64,7 @@ int UnitFlowSemaphore::GetAmountAvailable(DataDirection direction) const
     if (direction == DataDirection::Pull)
         return _pullCounter;
 
-    const int room = _nextFlowNode ? _nextFlowNode->GetAmountAvailable(DataDirection::Push) : Unlimited;
+    const int room = _nextFlowNode ? _nextFlowNode->GetAmountAvailable(DataDirection::Push) : kUnlimited;
     return _enabled ? std::min(room, _counter) : room;
 }
 

@@ -13,7 +13,7 @@ namespace NimboEngine {
 class IUnitProcessor : public virtual Trackable
 {
 public:
-    static constexpr int Unlimited = std::numeric_limits<int>::max();
+    static constexpr int kUnlimited = std::numeric_limits<int>::max();
 
     // Answers the units that moved.
     virtual int Process(int amount, DataDirection direction) = 0;
@@ -35,7 +35,7 @@ class InfiniteAccumulator final : public IUnitProcessor
 {
 public:
     int Process(int amount, DataDirection) override { return amount; }
-    int GetAmountAvailable(DataDirection) const override { return Unlimited; }
+    int GetAmountAvailable(DataDirection) const override { return kUnlimited; }
 };
 
 } // namespace NimboEngine

@@ -14,7 +14,6 @@ public:
     ConnectorClient() = default;
     explicit ConnectorClient(T& connector) : _module(&connector) {}
 
-    bool hasConnector() const { return static_cast<bool>(_module); }
     T& connector() const { return *_module; }
 
 protected:

@@ -26,7 +26,6 @@ public:
     Resolve<PrestigeController> prestigeController;
     ResolveMany<AircraftGateController> aircraftGates;
 
-    bool isBonusActive() const { return _bonusActive; }
     // Drawn once for each offer, so that what is paid is what was shown.
     currency reward() override;
     void Consume(Component& source) override { onCurrencyCollect.Raise(source, reward()); }

@@ -23,19 +23,21 @@ struct ClassOfMethod<Signature Class::*>
 };
 
 // Calls `function` with as many of the leading arguments as it takes.
-template <std::size_t Count, class Function, class Arguments>
-decltype(auto) CallWithLeading(Function&& function, Arguments& arguments)
+template <class Function, class Arguments, std::size_t... I>
+decltype(auto) CallWithLeading(Function&& function, Arguments& arguments, std::index_sequence<I...>)
 {
-    return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto)
-    {
-        if constexpr (std::is_invocable_v<Function&, decltype(std::get<I>(arguments))...>)
-            return std::invoke(function, std::get<I>(arguments)...);
-        else if constexpr (Count > 0)
-            return CallWithLeading<Count - 1>(function, arguments);
-        else
-            static_assert(sizeof(Function) == 0, "The handler's parameters do not match the arguments it is given");
-    }
-    (std::make_index_sequence<Count>());
+    if constexpr (std::is_invocable_v<Function&, decltype(std::get<I>(arguments))...>)
+        return std::invoke(function, std::get<I>(arguments)...);
+    else if constexpr (sizeof...(I) > 0)
+        return CallWithLeading(function, arguments, std::make_index_sequence<sizeof...(I) - 1>());
+    else
+        static_assert(sizeof(Function) == 0, "The handler's parameters do not match the arguments it is given");
+}
+
+template <std::size_t Count>
+decltype(auto) CallWithLeading(auto&& function, auto& arguments)
+{
+    return CallWithLeading(function, arguments, std::make_index_sequence<Count>());
 }
 
 template <class Function, class... Args>

@@ -40,7 +40,6 @@ public:
     constexpr double totalSeconds() const { return static_cast<double>(_ticks) / kTicksPerSecond; }
     constexpr double totalMinutes() const { return totalSeconds() / 60; }
     constexpr double totalHours() const { return totalSeconds() / 3600; }
-    constexpr double totalDays() const { return totalSeconds() / 86400; }
 
     // The components of the span as a clock shows them; all are negative for a negative span.
     constexpr int days() const { return static_cast<int>(_ticks / kTicksPerSecond / 86400); }

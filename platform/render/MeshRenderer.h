@@ -15,7 +15,6 @@ public:
     explicit MeshRenderer(MeshPtr mesh = nullptr) : _mesh(std::move(mesh)) {}
 
     const MeshPtr& mesh() const { return _mesh; }
-    void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
     // In the world.
     Bounds bounds() const;
 

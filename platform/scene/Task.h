@@ -118,6 +118,7 @@ class Until final : public Wait
 public:
     template <class Condition>
     requires std::is_invocable_r_v<bool, Condition&>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): an Until is not callable, so it never matches.
     explicit Until(Condition&& condition) : _condition(std::forward<Condition>(condition))
     {
         static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,

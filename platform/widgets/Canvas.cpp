@@ -272,24 +272,11 @@ void CanvasList::LayoutAll()
         RunGuarded([&] { _canvases[i]->Layout(); });
 }
 
-float CanvasScaler::matchWidthOrHeight() const
-{
-    if (!_heightFromAspect)
-        return _match;
-    return Runtime::Service<Screen>().aspect() >= *_heightFromAspect ? 1 : 0;
-}
-
-void CanvasScaler::SetMatchWidthOrHeight(float match)
-{
-    _match = Clamp01(match);
-    _heightFromAspect.reset();
-}
-
 std::optional<float> CanvasScaler::TakeNewScaleFactor()
 {
-    const Vec2 ratio = Vec2(Runtime::Service<Screen>().size()) / _reference;
-    const float match = matchWidthOrHeight();
-    const float factor = std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+    const auto& screen = Runtime::Service<Screen>();
+    const Vec2 ratio = Vec2(screen.size()) / _reference;
+    const float factor = _heightFromAspect && screen.aspect() >= *_heightFromAspect ? ratio.y : ratio.x;
     return std::exchange(_lastFactor, factor) == factor ? std::nullopt : std::optional(factor);
 }
 

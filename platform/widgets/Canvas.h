@@ -105,9 +105,6 @@ class CanvasScaler final : public Component
 public:
     explicit CanvasScaler(Vec2 referenceResolution = {1080, 1920}) : _reference(referenceResolution) {}
 
-    // 0 matches the width and 1 the height.
-    float matchWidthOrHeight() const;
-    void SetMatchWidthOrHeight(float match);
     // Matches the height whenever the screen's width over its height is at least this, and else the width.
     void MatchHeightFromAspect(float aspect) { _heightFromAspect = aspect; }
 
@@ -116,7 +113,6 @@ public:
 
 private:
     Vec2 _reference;
-    float _match = 0;
     std::optional<float> _heightFromAspect;
     float _lastFactor = 0;
 };

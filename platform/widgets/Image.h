@@ -49,7 +49,6 @@ public:
     explicit Image(Sprite sprite = {}) : _sprite(std::move(sprite)) {}
 
     const std::optional<BoxStyle>& box() const { return _box; }
-    void SetBox(const std::optional<BoxStyle>& box) { _box = box; }
     const Sprite& sprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
     ImageMaterial& material() { return _material; }
@@ -59,7 +58,6 @@ public:
     FillMethod fillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     // Shows only on a filled image.
-    float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     // Degrees clockwise from the top.
     void SetFillStartAngle(float degrees) { _fillStartAngle = degrees; }

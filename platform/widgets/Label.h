@@ -22,7 +22,6 @@ public:
     // Without the markup; a sprite or a line break is one character.
     int characterCount() const { return static_cast<int>(parsed().characters.size()); }
     // The hidden characters still take their room.
-    int maxVisibleCharacters() const { return _maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
 
     // What the text needs at its full size when it is wrapped to this width.

@@ -76,12 +76,6 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max)
     SetAnchoring(anchoring());
 }
 
-void RectTransform::SetPivot(Vec2 pivot)
-{
-    _anchoring.pivot = pivot;
-    SetAnchoring(anchoring());
-}
-
 void RectTransform::SetAnchoredPosition(Vec2 position)
 {
     MoveAnchorPoint(_anchorPoint, position);

@@ -99,7 +99,6 @@ public:
     Vec2 anchoredPosition() const { return Vec2(transform().localPosition()) - _anchorPoint; }
     // Each of these leaves the others as they are.
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetPivot(Vec2 pivot);
     void SetSizeDelta(Vec2 sizeDelta) { _anchoring.sizeDelta = sizeDelta; }
     void SetAnchoredPosition(Vec2 position);
 

@@ -52,17 +52,17 @@ void Place(SceneObject& parent, MeshPtr mesh, Vec3 position, float yaw = 0)
 
 void DrawGroundAndWalls(MeshBuilder& mesh)
 {
-    mesh.Tile({0, 0, 0}, Vec2(600), Palette::Grass);
-    mesh.Tile({0, 0.01f, 38}, {70, 40}, Palette::Concrete);
-    mesh.Ribbon({{-22, 0.02f, -22}, {22, 0.02f, -22}, {22, 0.02f, 22}, {-22, 0.02f, 22}}, 6, Palette::Asphalt, true);
+    mesh.Tile({0, 0, 0}, Vec2(600), Palette::kGrass);
+    mesh.Tile({0, 0.01f, 38}, {70, 40}, Palette::kConcrete);
+    mesh.Ribbon({{-22, 0.02f, -22}, {22, 0.02f, -22}, {22, 0.02f, 22}, {-22, 0.02f, 22}}, 6, Palette::kAsphalt, true);
     for (const float x : {-12.0f, 14.0f})
-        mesh.Tile({x, 0.02f, 42}, {0.3f, 30}, Palette::Yellow);
-    mesh.Tile({0, kFloor, 0}, kHall, Palette::Cream);
+        mesh.Tile({x, 0.02f, 42}, {0.3f, 30}, Palette::kYellow);
+    mesh.Tile({0, kFloor, 0}, kHall, Palette::kCream);
     for (int side = 0; side < 4; ++side)
     {
         const auto turned = mesh.At({0, 0, 0}, 90.0f * static_cast<float>(side));
-        mesh.Block({0, 0, kHall.y / 2}, {kHall.x + 0.4f, 1, 0.4f}, Palette::White);
-        mesh.Block({0, 1, kHall.y / 2}, {kHall.x, 1.8f, 0.1f}, Palette::Glass);
+        mesh.Block({0, 0, kHall.y / 2}, {kHall.x + 0.4f, 1, 0.4f}, Palette::kWhite);
+        mesh.Block({0, 1, kHall.y / 2}, {kHall.x, 1.8f, 0.1f}, Palette::kGlass);
     }
 }
 
@@ -86,7 +86,7 @@ void BuildHall(SceneObject& scenery)
 void BuildSurroundings(SceneObject& scenery)
 {
     RandomSource random(7);
-    const std::array plants{LeafyTree(), PineTree(), PoplarTree(), Bush(), FlowerBed(), FlowerBed(Palette::Yellow),
+    const std::array plants{LeafyTree(), PineTree(), PoplarTree(), Bush(), FlowerBed(), FlowerBed(Palette::kYellow),
                             Rock()};
     for (int i = 0; i < 8100; ++i)
     {
@@ -97,7 +97,7 @@ void BuildSurroundings(SceneObject& scenery)
     }
     for (int i = 0; i < 12; ++i)
     {
-        Place(scenery, EdgeLight(Palette::Blue), {5 * i - 28, 0, 26});
+        Place(scenery, EdgeLight(Palette::kBlue), {5 * i - 28, 0, 26});
         Place(scenery, StreetLamp(), {4 * i - 22, 0, -25.5f});
     }
 }
@@ -116,14 +116,14 @@ SceneObject& Drive(const VehicleModel& vehicle, int fromWaypoint)
 
 void AddListRow(SceneObject& list, const std::string& icon, int level)
 {
-    SceneObject& row = AddBox(list, "Row", Anchoring::Sized(0, 150), {.fill = Palette::White, .radius = 30}).object();
+    SceneObject& row = AddBox(list, "Row", Anchoring::Sized(0, 150), {.fill = Palette::kWhite, .radius = 30}).object();
     AddPicture(row, Sprite(icon), Anchoring::At(Anchor::kLeft, {24, 0}, {104, 104}));
     AddLabel(row, fmt::format("<b>Level {}</b><br>Serves <color=#2c8c62>+{}%</color> faster", level, 5 * level),
-             Anchoring::Fill({150, 10, 330, 10}), {.size = 42, .color = Palette::Ink});
+             Anchoring::Fill({150, 10, 330, 10}), {.size = 42, .color = Palette::kInk});
     Button& buy = AddButton(row, "Buy", Anchoring::At(Anchor::kRight, {-24, 4}, {280, 100}),
-                            {.fill = Palette::Green, .radius = 28, .lip = {10, Palette::Pine}});
+                            {.fill = Palette::kGreen, .radius = 28, .lip = {10, Palette::kPine}});
     AddLabel(buy.object(), fmt::format("<sprite name=\"coin\"> <b>{}</b>", 120 * level), Anchoring::Fill(),
-             {.size = 48, .color = Palette::White});
+             {.size = 48, .color = Palette::kWhite});
 }
 
 ScrollView& BuildPage(SceneObject& root)
@@ -138,13 +138,13 @@ ScrollView& BuildPage(SceneObject& root)
     {
         Image& pill = AddBox(counters, currency, {}, {.radius = BoxStyle::kRound, .shadow = {16}});
         AddLabel(Flexible(pill).object(), fmt::format("<sprite name=\"{}\"> <b>12.5 K</b>", currency),
-                 Anchoring::Fill(), {.size = 50, .color = Palette::Ink});
+                 Anchoring::Fill(), {.size = 50, .color = Palette::kInk});
     }
 
     SceneObject& page = AddBox(canvas, "Page", Anchoring::Between({0, 0}, {1, 0.5f}, Insets::All(24)),
-                               {.fill = Palette::Cloud, .radius = 48, .shadow = {30}})
+                               {.fill = Palette::kCloud, .radius = 48, .shadow = {30}})
                             .object();
-    AddLabel(page, "<b>Upgrades</b>", Anchoring::Top(120), {.size = 64, .color = Palette::Navy});
+    AddLabel(page, "<b>Upgrades</b>", Anchoring::Top(120), {.size = 64, .color = Palette::kNavy});
     ScrollView& list = AddScrollView(page, "List", Anchoring::Fill({24, 120, 24, 24}));
     SceneObject& rows = list.content().object();
     rows.Add<LayoutGroup>(Axis::Vertical, LayoutGroup::Settings{.spacing = 16, .fitContent = true});
@@ -170,7 +170,7 @@ Showcase BuildShowcase(SceneObject& root)
     BuildAircraft(root.AddChild("Stand", {14, 0, 40}, Yaw(180)), AircraftDesigns().back());
     BuildAircraft(root.AddChild("Stand", {-12, 0, 34}, Yaw(180)), AircraftDesigns().front());
     Drive(BuildFuelTanker(root), 12);
-    Drive(BuildTaxi(root), 7);
+    Drive(BuildCoach(root), 7);
     Showcase showcase{.camera = camera, .bus = Drive(BuildBus(root), 3), .list = BuildPage(root)};
     showcase.buttons = showcase.list.object().GetAllInChildren<Button>();
     showcase.bus.Add<BoxCollider>(Vec3(0, 1.5f, 0), Vec3(2.4f, 3, 7.2f));

@@ -89,7 +89,7 @@ void DrawRoadworks(MeshBuilder& mesh)
 {
     for (const float z : {-7.0f, 8.0f})
     {
-        const auto westEnd = mesh.At({-6, 0, z}, Facing::East);
+        const auto westEnd = mesh.At({-6, 0, z}, Facing::kEast);
         mesh.Append(*SiteBarrier(12));
     }
     for (const Vec3 place : {Vec3{-8, 0, -6}, Vec3{8, 0, -6}, Vec3{-8, 0, 7}, Vec3{8, 0, 7}})

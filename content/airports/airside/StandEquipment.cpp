@@ -1,7 +1,7 @@
 #include "content/airports/airside/Steps.h"
 #include "content/airports/plan/Paths.h"
 #include "game/airport/navigation/LuggageBelt.h"
-#include "platform/animation/Animation.h"
+#include "platform/animation/Motions.h"
 #include "platform/render/MeshBuilder.h"
 
 namespace Nimbo::Content {
@@ -14,8 +14,7 @@ SceneObject& AddUnfolding(SceneObject& parent, MeshPtr mesh, const Pose& pose)
         object.transform().SetLocalScale(Vec3(Lerp(0.05f, 1.0f, Eased(Ease::OutCubic, progress))));
     };
     SceneObject& object = MoveTo(AddPart(parent, "Model", std::move(mesh)), pose);
-    const AnimationClipPtr unfold = MakeClip({.name = "Unfold", .length = 0.3f, .apply = grow});
-    object.Add<Animation>(Animation::Settings{.clips = {unfold}, .playOnEnable = true});
+    PlayOnce(object, 0.3f, grow);
     return object;
 }
 
@@ -23,7 +22,7 @@ SceneObject& AddHose(SceneObject& parent, const Route& route)
 {
     const MeshPtr mesh = Compose([&route](MeshBuilder& hose) {
         for (std::size_t i = 1; i < route.points.size(); ++i)
-            hose.Beam(route.points[i - 1] - route.start(), route.points[i] - route.start(), 0.22f, Palette::Ink);
+            hose.Beam(route.points[i - 1] - route.start(), route.points[i] - route.start(), 0.22f, Palette::kInk);
     });
     SceneObject& object = parent.AddChild("Hose");
     object.SetActive(false);

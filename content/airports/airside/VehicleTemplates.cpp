@@ -24,7 +24,7 @@ constexpr MoverSettings kServiceRoadMover{.mergeMultiplePaths = true, .lockAhead
 SceneObject& AddBeacon(SceneObject& root, Vec3 roof)
 {
     static const MeshPtr beacon = Compose([](MeshBuilder& mesh) {
-        mesh.Lathe(Vec3(0), {{0.3f, 0}, {0.3f, 0.3f}, {0.15f, 0.45f}}, Paint::Glowing(Palette::Lime));
+        mesh.Lathe(Vec3(0), {{0.3f, 0}, {0.3f, 0.3f}, {0.15f, 0.45f}}, Paint::Glowing(Palette::kLime));
     });
     return AddPart(root, "Beacon", beacon, roof);
 }

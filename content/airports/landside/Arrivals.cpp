@@ -1,4 +1,5 @@
 // The way of arriving passengers: past the carousel, through the lobby and into the shuttle.
+#include "content/airports/TuningChecks.h"
 #include "content/airports/landside/LandsideBuilder.h"
 #include "content/airports/landside/PassengerVehicles.h"
 #include "content/airports/plan/Paths.h"
@@ -10,7 +11,6 @@
 #include "game/core/Utils.h"
 #include "game/economy/Collectors.h"
 #include "platform/animation/SplineFollower.h"
-#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -112,7 +112,7 @@ Hall<TerminalExitController> BuildLobby(const LandsideBuilder& landside, const J
 VehicleMovementController& BuildShuttle(const LandsideBuilder& landside)
 {
     SceneObject& root = MoveTo(landside.root.AddChild("Shuttle"), landside.site.plan.forecourt.shuttleLap.firstPose());
-    return MakeDrive(root, BuildBus(root, Palette::Yellow));
+    return MakeDrive(root, BuildBus(root, Palette::kYellow));
 }
 
 AirportExitController& BuildExit(const LandsideBuilder& landside, const Json& tuning,

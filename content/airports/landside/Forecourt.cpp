@@ -17,8 +17,8 @@ namespace {
 
 using SpotController = TransporterHandlingSpotController;
 
-constexpr std::array kLiveries{Palette::Teal, Palette::Red, Palette::Blue, Palette::Orange, Palette::Green};
-constexpr Color kExpressLivery = Palette::Purple;
+constexpr std::array kLiveries{Palette::kTeal, Palette::kRed, Palette::kBlue, Palette::kOrange, Palette::kGreen};
+constexpr Color kExpressLivery = Palette::kPurple;
 constexpr Vec2 kPlotSize{2.8f, 6};
 constexpr Vec3 kTapSize{4, 3, 8};
 

@@ -5,8 +5,8 @@
 #include "content/models/Palette.h"
 #include "game/airport/terminal/UnlockableControllerSection.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -18,8 +18,8 @@ constexpr float kMarkerScale = 0.65f;
 MeshPtr ConedOff(Vec2 size)
 {
     return Compose([size](MeshBuilder& mesh) {
-        mesh.Polygon(MeshBuilder::RoundedRectangle(size, 0.4f), kPaintHeight, Palette::Steel);
-        mesh.Polygon(MeshBuilder::RoundedRectangle(size - 0.3f, 0.3f), kPaintHeight + 0.01f, Palette::Cloud);
+        mesh.Polygon(MeshBuilder::RoundedRectangle(size, 0.4f), kPaintHeight, Palette::kSteel);
+        mesh.Polygon(MeshBuilder::RoundedRectangle(size - 0.3f, 0.3f), kPaintHeight + 0.01f, Palette::kCloud);
         for (const float side : {-1.0f, 1.0f})
         {
             const auto frame = mesh.At({side * (size.x / 2 - 0.45f), kPaintHeight, side * (size.y / 2 - 0.45f)});

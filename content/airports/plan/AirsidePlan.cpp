@@ -61,7 +61,7 @@ public:
 
         _plan.yard = {_plan.fuelStation.area.west - 2, _yardEastX + 3, _pierZ, _yardTopZ + 11};
         _plan.apron = {_plan.yard.east, _plan.gates.back().standArea.east + 4, _pierZ, _taxiwayZ - 4};
-        _plan.tower = {_layout.tower, Facing::South};
+        _plan.tower = {_layout.tower, Facing::kSouth};
         _plan.towerFocus = Focus::On(Area::Around(_plan.tower.position + Vec3{0, 0, 6}, {30, 30}));
         return std::move(_plan);
     }
@@ -148,7 +148,7 @@ private:
             const float x = BayX(firstSlot + index);
             const Vec3 parking{x, 0, parkingZ};
             facility.bays.push_back({
-                .parking = {parking, Facing::South},
+                .parking = {parking, Facing::kSouth},
                 .exit = Route::Through(
                     fmt::format("exit of {} bay {}", vehicle, index),
                     {{parking}, {{x, 0, _outboundZ}, kRoadRadius}, {Beside(_plan.outboundLane, x, _outboundZ, 1)}},
@@ -162,7 +162,7 @@ private:
         }
         facility.area = {BayX(firstSlot + count - 1) - kBayPitch / 2 - 0.6f, BayX(firstSlot) + kBayPitch / 2 - 0.6f,
                          _outboundZ + 1.5f, _yardTopZ + 10.5f};
-        facility.building = {{facility.area.center().x - kBayPitch / 4, 0, _yardTopZ + 6}, Facing::South};
+        facility.building = {{facility.area.center().x - kBayPitch / 4, 0, _yardTopZ + 6}, Facing::kSouth};
         facility.focus = Focus::On(facility.area.Grown(5));
         return facility;
     }
@@ -171,7 +171,7 @@ private:
     {
         const float x = StandX(_layout, index);
         const float halfWidth = _layout.standSpacing / 2;
-        GatePlan gate{.stand = {{x, 0, _standZ}, Facing::South},
+        GatePlan gate{.stand = {{x, 0, _standZ}, Facing::kSouth},
                       .standArea = {x - halfWidth, x + halfWidth, _returnZ + kLanePitch / 2, _standZ + 13}};
         gate.focus = Focus::On(gate.standArea);
         PlanAircraftLegs(gate, index);
@@ -286,7 +286,7 @@ private:
                                       {at(0.4f, kStairTruckDoor.height, kStairTruckDoor.z)}});
 
         const float liftX = kJetBridgeDoor.maxX + GatePlan::kJetBridgeReach;
-        gate.jetBridge = {at(liftX, 0, kJetBridgeDoor.z), Facing::West};
+        gate.jetBridge = {at(liftX, 0, kJetBridgeDoor.z), Facing::kWest};
         // Figures are a little taller than the tunnel, and sink into its floor unseen.
         const float floor = kJetBridgeDoor.height - 0.35f;
         gate.byJetBridge = walkway("by the jet bridge", {{at(liftX + 0.4f, 0, kJetBridgeDoor.z + 0.8f)},
@@ -294,7 +294,7 @@ private:
                                                          {at(0.8f, floor, kJetBridgeDoor.z)}});
 
         gate.crossing = {x + kBoardingDoorOffset - 1, x + kArrivalsDoorOffset + 1, _pierZ, gate.standArea.south};
-        gate.staff = {at(3.5f, 0, 12.5f), Facing::South};
+        gate.staff = {at(3.5f, 0, 12.5f), Facing::kSouth};
     }
 
     const AirportLayout& _layout;

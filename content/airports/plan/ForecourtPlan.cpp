@@ -15,7 +15,7 @@ constexpr float kBusHidden = 7, kTrainHidden = 14;
 // The platform is on the transporter's right, and `length` long.
 SpotPlan Spot(float x, float stopZ, float length)
 {
-    return {.stop = {{x, 0, stopZ}, Facing::North},
+    return {.stop = {{x, 0, stopZ}, Facing::kNorth},
             .platform = {x + kSpotHalfWidth, x + kSpotPitch - kSpotHalfWidth, -kPlazaDepth - length, -kPlazaDepth},
             .exitPoint = {x + kSpotHalfWidth + 0.6f, 0, stopZ + 1.5f}};
 }
@@ -30,7 +30,7 @@ void PlanBusStation(ForecourtPlan& plan, const AirportLayout& layout)
     const Vec3 eastMouth{plan.carPark.east + 22, 0, kStreetZ}, westMouth{plan.hall.floor.west - 32, 0, kStreetZ};
     plan.street = Route::Through("street", {{eastMouth + Vec3{kBusHidden, 0, 0}}, {westMouth - Vec3{kBusHidden, 0, 0}}},
                                  kStreetSpacing);
-    plan.tunnels = {{eastMouth, Facing::West}, {westMouth, Facing::East}};
+    plan.tunnels = {{eastMouth, Facing::kWest}, {westMouth, Facing::kEast}};
 
     for (int index = 0; index < layout.spots; ++index)
     {
@@ -58,7 +58,7 @@ void PlanRailwayStation(ForecourtPlan& plan, const AirportLayout& layout)
                                       {{{x, 0, kMouthZ - kTrainHidden}}, {spot.stop.position}}, 2 * kStreetSpacing);
         spot.leave = spot.arrival.Reversed(fmt::format("departure from platform {}", index));
         plan.spots.push_back(std::move(spot));
-        plan.tunnels.push_back({{x, 0, kMouthZ}, Facing::North});
+        plan.tunnels.push_back({{x, 0, kMouthZ}, Facing::kNorth});
     }
 }
 

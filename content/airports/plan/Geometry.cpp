@@ -97,11 +97,6 @@ Pose Route::firstPose() const
     return {points[0], YawOf(points[1] - points[0])};
 }
 
-Pose Route::lastPose() const
-{
-    return {points.back(), YawOf(points.back() - points[points.size() - 2])};
-}
-
 Vec3 Route::WaypointNear(Vec3 point) const
 {
     return *Nearest(points, point);

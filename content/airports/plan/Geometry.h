@@ -12,14 +12,14 @@ namespace Nimbo::Content {
 
 // Yaws, in degrees, that turn a model to a point of the compass.
 namespace Facing {
-constexpr float North = 0, East = 90, South = 180, West = 270;
+constexpr float kNorth = 0, kEast = 90, kSouth = 180, kWest = 270;
 }
 
 // Where a model stands and which way it faces.
 struct Pose
 {
     Vec3 position{0};
-    float yaw = Facing::North;
+    float yaw = Facing::kNorth;
 
     // Where a point of the model lies in the world.
     Vec3 ToWorld(Vec3 local) const;
@@ -68,9 +68,8 @@ struct Route
 
     Vec3 start() const { return reversed ? points.back() : points.front(); }
     Vec3 end() const { return reversed ? points.front() : points.back(); }
-    // The place and heading of something that faces along the waypoints at the first or the last of them.
+    // The place and heading of something that faces along the waypoints at the first of them.
     Pose firstPose() const;
-    Pose lastPose() const;
 
     // The waypoint itself, so that branches share its exact coordinates and with them its reservations.
     Vec3 WaypointNear(Vec3 point) const;

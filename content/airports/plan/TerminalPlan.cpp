@@ -55,7 +55,7 @@ private:
 
     static DeskPlan Desk(Vec3 position, Vec2 size, Vec3 head, int places, Vec3 staff)
     {
-        const Pose pose{position, Facing::South};
+        const Pose pose{position, Facing::kSouth};
         DeskPlan desk{.pose = pose, .footprint = Area::Under(pose, size), .staff = {pose.ToWorld(staff), pose.yaw}};
         for (int place = 0; place < places; ++place)
             desk.queue.push_back(pose.ToWorld(head + Vec3{0, 0, static_cast<float>(place) * kQueuePitch}));
@@ -107,7 +107,7 @@ private:
         _plan.dutyFree = Hall(south, shopZ + 4, 1.4f);
         for (int i = 0; i < _layout.shops; ++i)
         {
-            const Pose shop{{CentreOutX(i, _layout.shops, kShopPitch), 0, shopZ}, Facing::South};
+            const Pose shop{{CentreOutX(i, _layout.shops, kShopPitch), 0, shopZ}, Facing::kSouth};
             const DeskPlan till =
                 Desk(shop.ToWorld({0, 0, -2}), {4.4f, 3}, kShopCustomer, kShopQueuePlaces, kShopStaff);
             const Area floor = Area::Under(shop, {8, 7});
@@ -166,7 +166,7 @@ private:
 
         const Area lobby{hall.west, hall.east, hall.south, claim.south};
         _plan.exit = {.floor = lobby, .entrance = lobby.Grown(-1.8f), .focus = Focus::On(lobby)};
-        _plan.exitDoor = {{hall.center().x, 0, hall.south}, Facing::South};
+        _plan.exitDoor = {{hall.center().x, 0, hall.south}, Facing::kSouth};
     }
 
     void PlanWalls()
@@ -183,7 +183,7 @@ private:
         const int doors = _halfWidth > 17 ? 3 : 2;
         for (int i = 0; i < doors; ++i)
         {
-            _plan.entranceDoors.push_back({{CentreOutX(i, doors, 9), 0, 0}, Facing::South});
+            _plan.entranceDoors.push_back({{CentreOutX(i, doors, 9), 0, 0}, Facing::kSouth});
             entrances.push_back(doorway(_plan.entranceDoors.back()));
         }
         std::vector<Opening> gates;
@@ -213,14 +213,14 @@ private:
             const float x = side * (_halfWidth - 1.2f);
             for (const float z : {1.3f, _plan.security.floor.south, _plan.dutyFree.floor.south + 0.6f})
                 Place(Kind::Plant, {{x, 0, z}}, {1, 1});
-            Place(Kind::Seats, {{x, 0, 6.5f}, side < 0 ? Facing::East : Facing::West}, kSeatRowSize);
+            Place(Kind::Seats, {{x, 0, 6.5f}, side < 0 ? Facing::kEast : Facing::kWest}, kSeatRowSize);
             for (const float z : {-2.2f, -5.2f})
-                Place(Kind::CafeTable, {{x, 0, _plan.departures.north + z}, Facing::East}, {2.2f, 1.2f});
+                Place(Kind::CafeTable, {{x, 0, _plan.departures.north + z}, Facing::kEast}, {2.2f, 1.2f});
         }
 
         const Area& arrivals = _plan.arrivals;
-        Place(Kind::Seats, {{arrivals.west + 1.2f, 0, arrivals.center().z + 4}, Facing::East}, kSeatRowSize);
-        Place(Kind::Seats, {{arrivals.west + 1.2f, 0, arrivals.center().z - 1}, Facing::East}, kSeatRowSize);
+        Place(Kind::Seats, {{arrivals.west + 1.2f, 0, arrivals.center().z + 4}, Facing::kEast}, kSeatRowSize);
+        Place(Kind::Seats, {{arrivals.west + 1.2f, 0, arrivals.center().z - 1}, Facing::kEast}, kSeatRowSize);
         Place(Kind::Plant, {{arrivals.east - 1.1f, 0, arrivals.south + 1.1f}}, {1, 1});
         Place(Kind::Plant, {{arrivals.west + 1.1f, 0, arrivals.south + 1.1f}}, {1, 1});
 
@@ -243,13 +243,13 @@ private:
         {
             const float x = east - (static_cast<float>(group) + 0.5f) * kGroupWidth;
             for (const float z : {north - 3.2f, north - 6})
-                Place(Kind::Seats, {{x, 0, z}, Facing::South}, kSeatRowSize);
+                Place(Kind::Seats, {{x, 0, z}, Facing::kSouth}, kSeatRowSize);
             if (group % 3 == 0)
-                Place(Kind::DepartureBoard, {{x, 0, north - 0.8f}, Facing::South}, {3, 0.4f});
+                Place(Kind::DepartureBoard, {{x, 0, north - 0.8f}, Facing::kSouth}, {3, 0.4f});
             else if (group % 3 == 1)
                 Place(Kind::Plant, {{x, 0, north - 1}}, {1, 1});
             else
-                Place(Kind::VendingMachine, {{x, 0, north - 0.9f}, Facing::South}, {1.1f, 0.8f});
+                Place(Kind::VendingMachine, {{x, 0, north - 0.9f}, Facing::kSouth}, {1.1f, 0.8f});
         }
     }
 

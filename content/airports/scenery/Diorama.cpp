@@ -148,10 +148,10 @@ void Diorama::PutRow(const MeshPtr& mesh, Vec3 from, Vec3 to, float step, float 
 
 void Diorama::Fence(const Area& area)
 {
-    float yaw = Facing::North;
+    float yaw = Facing::kNorth;
     for (const Vec3 corner : area.corners())
     {
-        const bool northwards = yaw == Facing::North || yaw == Facing::South;
+        const bool northwards = yaw == Facing::kNorth || yaw == Facing::kSouth;
         Put(PerimeterFence(northwards ? area.size().y : area.size().x), {corner, yaw});
         yaw += 90;
     }

@@ -58,7 +58,7 @@ public:
     void Block(const Area& area, float bottom, float top, Paint paint);
     void Put(const MeshPtr& mesh, const Pose& pose, float scale = 1);
     // Copies at even steps from one point to another, both included.
-    void PutRow(const MeshPtr& mesh, Vec3 from, Vec3 to, float step, float yaw = Facing::North);
+    void PutRow(const MeshPtr& mesh, Vec3 from, Vec3 to, float step, float yaw = Facing::kNorth);
 
     void Fence(const Area& area);
 

@@ -49,7 +49,7 @@ Scenery BuildScenery(SceneObject& parent, const AirportPlan& plan)
     const TurningModel radar = BuildRadar(root);
     MoveTo(radar.root, {{runway.east - 6, 0, runway.south - 20}});
     const TurningModel windsock = BuildWindsock(root);
-    MoveTo(windsock.root, {{plan.airside.takeOff.start().x + 30, 0, runway.north + 5}, Facing::East + 20});
+    MoveTo(windsock.root, {{plan.airside.takeOff.start().x + 30, 0, runway.north + 5}, Facing::kEast + 20});
     MarkStatic(windsock.root);
     for (SceneObject* base : {&scenery.tower.root, &radar.root})
         base->Get<MeshRenderer>()->SetStatic(true);

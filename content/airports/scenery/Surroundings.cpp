@@ -76,13 +76,13 @@ public:
     {
         const Color leaves = _palette.foliage;
         if (plan.layout.landscape == Landscape::Coast)
-            _trees = {PalmTree(), PalmTree(), PalmTree(), Bush(leaves), Bush(Palette::Pink)};
+            _trees = {PalmTree(), PalmTree(), PalmTree(), Bush(leaves), Bush(Palette::kPink)};
         else if (plan.layout.landscape == Landscape::City)
-            _trees = {LeafyTree(leaves), LeafyTree(Palette::Shade(leaves, 0.86f)), PoplarTree(Palette::Yellow)};
+            _trees = {LeafyTree(leaves), LeafyTree(Palette::Shade(leaves, 0.86f)), PoplarTree(Palette::kYellow)};
         else
             _trees = {LeafyTree(leaves),
                       LeafyTree(Palette::Shade(leaves, 0.86f)),
-                      LeafyTree(Palette::Lime),
+                      LeafyTree(Palette::kLime),
                       PoplarTree(),
                       PineTree(),
                       Bush()};
@@ -196,7 +196,7 @@ private:
                 return PutLoosely(Any(_trees), point);
             _diorama.Fill(Area::Around(point, {9, 8.5f}), Layer::Field, _palette.paving, 1);
             const MeshPtr& house = Any(_houses);
-            _diorama.Put(house, {point, _random.Chance(0.6f) ? Facing::South : Facing::West});
+            _diorama.Put(house, {point, _random.Chance(0.6f) ? Facing::kSouth : Facing::kWest});
         });
     }
 
@@ -204,8 +204,8 @@ private:
     {
         const Area pond = plot.Grown(-std::min(plot.size().x, plot.size().y) / 4);
         const float radius = std::min(pond.size().x, pond.size().y) * 0.45f;
-        _diorama.Fill(pond.Grown(0.9f), Layer::Shallows, Palette::Sand, radius + 0.9f);
-        _diorama.Fill(pond, Layer::Water, Palette::Water, radius);
+        _diorama.Fill(pond.Grown(0.9f), Layer::Shallows, Palette::kSand, radius + 0.9f);
+        _diorama.Fill(pond, Layer::Water, Palette::kWater, radius);
         OnGrid(plot, 5, 0.25f, [&](Vec3 point) {
             if (!pond.Grown(1.5f).Contains(point) && _random.Chance(0.55f))
                 PutLoosely(Any(_trees), point);
@@ -214,16 +214,16 @@ private:
 
     void DrawFarmland(const Area& plot)
     {
-        static constexpr std::array crops{Palette::Wheat,       Palette::Wheat,       Color::Hex(0xB4DB62),
-                                          Color::Hex(0x6DBB55), Color::Hex(0xBE9260), Color::Hex(0xC2A9E2)};
+        static constexpr std::array kCrops{Palette::kWheat,      Palette::kWheat,      Color::Hex(0xB4DB62),
+                                           Color::Hex(0x6DBB55), Color::Hex(0xBE9260), Color::Hex(0xC2A9E2)};
         const float use = _random.Value();
         _taken.push_back(plot.Grown(-1));
         if (use < 0.46f)
         {
-            const Color crop = Any(crops);
+            const Color crop = Any(kCrops);
             _diorama.Fill(plot, Layer::Field, crop, 2);
             _diorama.Stripes(plot.Grown(-1.2f), Layer::Crop, 1.2f, Palette::Shade(crop, 0.91f), _random.Chance(0.5f));
-            if (crop == crops.front())
+            if (crop == kCrops.front())
                 Scatter(plot.Grown(-2), 9, 0.5f, {HayBale()});
         }
         else if (use < 0.6f)
@@ -233,8 +233,8 @@ private:
         }
         else if (use < 0.68f && std::min(plot.size().x, plot.size().y) > 16)
         {
-            _diorama.Fill(plot.Grown(-1.5f), Layer::Field, Palette::Sand, 4);
-            _diorama.Put(Barn(), {plot.center(), Facing::South});
+            _diorama.Fill(plot.Grown(-1.5f), Layer::Field, Palette::kSand, 4);
+            _diorama.Put(Barn(), {plot.center(), Facing::kSouth});
         }
         else if (use < 0.76f)
             DrawHouses(plot);
@@ -254,8 +254,8 @@ private:
             _busyBlocks.push_back(plot);
         if (std::min(plot.size().x, plot.size().y) > kPlotSize - 1)
         {
-            _diorama.Dashes({block.west, 0, plot.south}, {block.east, 0, plot.south}, 1.8f, 0.18f, Palette::White);
-            _diorama.Dashes({plot.west, 0, block.south}, {plot.west, 0, block.north}, 1.8f, 0.18f, Palette::White);
+            _diorama.Dashes({block.west, 0, plot.south}, {block.east, 0, plot.south}, 1.8f, 0.18f, Palette::kWhite);
+            _diorama.Dashes({plot.west, 0, block.south}, {plot.west, 0, block.north}, 1.8f, 0.18f, Palette::kWhite);
         }
         if (std::min(block.size().x, block.size().y) < 11 || _random.Chance(0.1f))
         {
@@ -268,7 +268,7 @@ private:
         OnGrid(block.Grown(-0.5f), 10, 0, [&](Vec3 point) {
             const int wanted = _random.Chance(0.4f) ? _random.Range(6, 11) : _random.Range(3, 6);
             const int allowed = static_cast<int>(HeadroomAt(point) / scale / 2.4f);
-            _diorama.Put(Building(std::clamp(allowed, 2, wanted)), {point, Facing::South}, scale);
+            _diorama.Put(Building(std::clamp(allowed, 2, wanted)), {point, Facing::kSouth}, scale);
         });
     }
 
@@ -317,7 +317,7 @@ private:
         for (const Area& land : lands)
         {
             _diorama.Fill(land.Grown(9), Layer::Lagoon, Color::Hex(0x6FDDE8), 13);
-            _diorama.Fill(land.Grown(4), Layer::Surf, Palette::White, 8);
+            _diorama.Fill(land.Grown(4), Layer::Surf, Palette::kWhite, 8);
             _diorama.Fill(land.Grown(3.3f), Layer::Beach, Color::Hex(0xFDEBB8), 7.3f);
         }
         _diorama.Fill(Airfield(_plan.airside), Layer::Grass, _palette.grass, 5);
@@ -326,8 +326,8 @@ private:
 
     void DrawBeachesAndSea(const std::vector<Area>& lands)
     {
-        const std::vector beach{PalmTree(), PalmTree(), PalmTree(), Parasol(Palette::Red), Parasol(Palette::Blue)};
-        const std::vector boats{SailingBoat(), SailingBoat(Palette::Yellow), MotorBoat()};
+        const std::vector beach{PalmTree(), PalmTree(), PalmTree(), Parasol(Palette::kRed), Parasol(Palette::kBlue)};
+        const std::vector boats{SailingBoat(), SailingBoat(Palette::kYellow), MotorBoat()};
         OnGrid(_world, 3.4f, 0.3f, [&](Vec3 point) {
             const auto within = [point](const std::vector<Area>& areas, float margin) {
                 return std::ranges::any_of(areas, [=](const Area& area) { return area.Grown(margin).Contains(point); });

@@ -14,7 +14,7 @@ void DrawPlanks(Diorama& diorama, const Area& area, Color color)
 
 void DrawMarble(Diorama& diorama, const Area& area, Color color, Color tint)
 {
-    diorama.Fill(area, Layer::Concrete, Palette::Slate);
+    diorama.Fill(area, Layer::Concrete, Palette::kSlate);
     diorama.Fill(area.Grown(-0.5f), Layer::Slab, color);
     diorama.Chequer(area.Grown(-0.5f), Layer::Asphalt, 2.6f, Lerp(color, tint, 0.24f));
 }
@@ -47,15 +47,15 @@ void DrawFloors(Diorama& diorama, const TerminalPlan& terminal, const AirportLay
         if (layout.landscape == Landscape::Farmland)
             DrawPlanks(diorama, area, color);
         else if (layout.landscape == Landscape::City)
-            DrawMarble(diorama, area, color, Lerp(tint, Palette::Slate, 0.5f));
+            DrawMarble(diorama, area, color, Lerp(tint, Palette::kSlate, 0.5f));
         else
             DrawWaves(diorama, area, color, tint);
     };
-    floor(terminal.checkIn.floor, Palette::Yellow);
-    floor(terminal.security.floor, Palette::Blue);
-    floor(terminal.dutyFree.floor, Palette::Pink);
-    floor(terminal.pier, layout.landscape == Landscape::Farmland ? Palette::Wood : Palette::Teal);
-    floor(terminal.arrivals, Palette::Lime);
+    floor(terminal.checkIn.floor, Palette::kYellow);
+    floor(terminal.security.floor, Palette::kBlue);
+    floor(terminal.dutyFree.floor, Palette::kPink);
+    floor(terminal.pier, layout.landscape == Landscape::Farmland ? Palette::kWood : Palette::kTeal);
+    floor(terminal.arrivals, Palette::kLime);
 
     // The rug on which passengers wait for their gate.
     const Area lounge = terminal.boarding.entrance.Grown(0.9f);
@@ -63,8 +63,8 @@ void DrawFloors(Diorama& diorama, const TerminalPlan& terminal, const AirportLay
     diorama.Fill(lounge.Grown(-0.4f), Layer::Carpet, Palette::Shade(palette.accent, 1.62f), 1.4f);
 
     const float x = terminal.arrivals.center().x;
-    diorama.Arrow({{x, 0, terminal.arrivals.south + 2.6f}, Facing::South}, 2.4f, Palette::Green);
-    diorama.Arrow({{x - 3, 0, terminal.arrivals.north - 1}, Facing::South}, 2.4f, Palette::Green);
+    diorama.Arrow({{x, 0, terminal.arrivals.south + 2.6f}, Facing::kSouth}, 2.4f, Palette::kGreen);
+    diorama.Arrow({{x - 3, 0, terminal.arrivals.north - 1}, Facing::kSouth}, 2.4f, Palette::kGreen);
 }
 
 void DrawQueueMats(Diorama& diorama, const HallPlan& hall, Color color)
@@ -83,8 +83,8 @@ void DrawGlazing(Diorama& diorama, const Area& wall, float bottom, float top, Co
     const bool eastwards = wall.size().x > wall.size().y;
     const float length = eastwards ? wall.size().x : wall.size().y;
     MeshBuilder& mesh = diorama.solids();
-    const auto place = mesh.At(wall.center(), eastwards ? Facing::North : Facing::East);
-    mesh.Block({0, bottom, 0}, {length - 0.1f, top - bottom, 0.08f}, Palette::Glass);
+    const auto place = mesh.At(wall.center(), eastwards ? Facing::kNorth : Facing::kEast);
+    mesh.Block({0, bottom, 0}, {length - 0.1f, top - bottom, 0.08f}, Palette::kGlass);
     mesh.Block({0, top, 0}, {length, 0.16f, 0.26f}, frame);
     const int panes = std::max(1, SaturatingCast<int>(length / 3));
     for (int post = 0; post <= panes; ++post)
@@ -101,21 +101,21 @@ MeshPtr WallOrnament(const AirportLayout& layout)
     MeshBuilder mesh;
     if (layout.landscape == Landscape::Farmland)
     {
-        mesh.Block({0, 0, 0}, {0.7f, 1.45f, 0.7f}, Bark);
-        mesh.Sphere({0, 1.7f, 0}, {0.62f, 0.42f, 0.62f}, Green, 5, 2);
-        Around(mesh, 3, [&] { mesh.Disc({0, 2.05f, 0.28f}, 0.22f, Red, 5); });
+        mesh.Block({0, 0, 0}, {0.7f, 1.45f, 0.7f}, kBark);
+        mesh.Sphere({0, 1.7f, 0}, {0.62f, 0.42f, 0.62f}, kGreen, 5, 2);
+        Around(mesh, 3, [&] { mesh.Disc({0, 2.05f, 0.28f}, 0.22f, kRed, 5); });
     }
     else if (layout.landscape == Landscape::City)
     {
         mesh.Block({0, 0, 0}, {0.9f, 2.5f, 0.9f}, layout.palette.wall);
-        mesh.Block({0, 2.5f, 0}, {1.1f, 0.2f, 1.1f}, Cream);
-        mesh.Taper({0, 2.7f, 0}, {0.4f, 0.4f}, {0.55f, 0.55f}, 0.55f, Paint::Glowing(Shade(Yellow, 1.4f), 0.8f));
+        mesh.Block({0, 2.5f, 0}, {1.1f, 0.2f, 1.1f}, kCream);
+        mesh.Taper({0, 2.7f, 0}, {0.4f, 0.4f}, {0.55f, 0.55f}, 0.55f, Paint::Glowing(Shade(kYellow, 1.4f), 0.8f));
     }
     else
     {
-        mesh.Taper({0, 0, 0}, {0.5f, 0.5f}, {0.12f, 0.12f}, 4.6f, White);
-        const auto sideways = mesh.At({0, 0, 0}, Facing::East);
-        mesh.ExtrudeProfile({{0.1f, 2.6f}, {0.1f, 4.5f}, {1.3f, 2.7f}}, 0.06f, Orange);
+        mesh.Taper({0, 0, 0}, {0.5f, 0.5f}, {0.12f, 0.12f}, 4.6f, kWhite);
+        const auto sideways = mesh.At({0, 0, 0}, Facing::kEast);
+        mesh.ExtrudeProfile({{0.1f, 2.6f}, {0.1f, 4.5f}, {1.3f, 2.7f}}, 0.06f, kOrange);
     }
     return mesh.Build();
 }
@@ -123,11 +123,11 @@ MeshPtr WallOrnament(const AirportLayout& layout)
 void DrawWall(Diorama& diorama, const WallPlan& wall, const AirportLayout& layout, const MeshPtr& ornament)
 {
     if (wall.kind == WallPlan::Kind::Partition)
-        return DrawGlazing(diorama, wall.area, 0, 1.3f, Palette::Steel);
+        return DrawGlazing(diorama, wall.area, 0, 1.3f, Palette::kSteel);
 
     const SitePalette& palette = layout.palette;
     const Color trim =
-        std::array{Palette::Bark, Palette::Cream, Palette::White}.at(static_cast<std::size_t>(layout.landscape));
+        std::array{Palette::kBark, Palette::kCream, Palette::kWhite}.at(static_cast<std::size_t>(layout.landscape));
     const bool glazed = wall.kind == WallPlan::Kind::Glazed;
     diorama.Block(wall.area, -0.1f, glazed ? 0.8f : 1.1f, palette.wall);
     if (glazed)
@@ -178,9 +178,9 @@ void DrawTerminal(Diorama& diorama, const AirportPlan& plan)
     const TerminalPlan& terminal = plan.terminal;
     const SitePalette& palette = plan.layout.palette;
     DrawFloors(diorama, terminal, plan.layout);
-    DrawQueueMats(diorama, terminal.checkIn, Palette::Blue);
-    DrawQueueMats(diorama, terminal.security, Palette::Purple);
-    DrawQueueMats(diorama, terminal.boarding, Palette::Orange);
+    DrawQueueMats(diorama, terminal.checkIn, Palette::kBlue);
+    DrawQueueMats(diorama, terminal.security, Palette::kPurple);
+    DrawQueueMats(diorama, terminal.boarding, Palette::kOrange);
     const MeshPtr ornament = WallOrnament(plan.layout);
     for (const WallPlan& wall : terminal.walls)
         DrawWall(diorama, wall, plan.layout, ornament);

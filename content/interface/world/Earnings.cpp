@@ -2,8 +2,8 @@
 #include "content/interface/world/Steps.h"
 #include "content/windows/kit/Displays.h"
 #include "game/economy/Collectors.h"
-#include "platform/animation/Animation.h"
 #include "platform/animation/Ease.h"
+#include "platform/animation/Motions.h"
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "ui/framework/UIController.h"
@@ -90,8 +90,7 @@ void BuildCoinToast(SceneObject& root, float textSize)
     Label& amount = AddFigure(root, Sprite("coin"), Anchoring::Sized(400, textSize * 1.3f), format);
     SceneObject& body = root.child(0);
     body.Add<CanvasGroup>();
-    const AnimationClipPtr rise = MakeClip({.name = "Rise", .length = kToastTime, .apply = Rise});
-    body.Add<Animation>(Animation::Settings{.clips = {rise}, .playOnEnable = true});
+    PlayOnce(body, kToastTime, Rise);
     root.Add<UI::CurrencyToast>(amount, kToastTime);
 }
 

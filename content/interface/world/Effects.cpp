@@ -33,7 +33,7 @@ struct Effects
 ParticleSystem::Settings Dust()
 {
     return {.mesh = Compose([](MeshBuilder& mesh) { mesh.Sphere(Vec3(0), Vec3(0.5f), Paint::Tinted()); }),
-            .colors = {Palette::White, Palette::Cloud},
+            .colors = {Palette::kWhite, Palette::kCloud},
             .duration = 0.8f,
             .burst = 18,
             .lifetime = 0.8f,
@@ -51,7 +51,7 @@ ParticleSystem::Settings Confetti()
     return {.mesh = Compose([](MeshBuilder& mesh) {
                 mesh.Box(Vec3(0), {1, 0.15f, 0.7f}, Paint::Tinted());
             }),
-            .colors = {Palette::Yellow, Palette::Pink, Palette::Lime, Palette::Sky, Palette::Orange},
+            .colors = {Palette::kYellow, Palette::kPink, Palette::kLime, Palette::kSky, Palette::kOrange},
             .burst = 16,
             .speed = 9,
             .size = 0.55f,

@@ -8,16 +8,16 @@
 #include "game/airport/airside/TowerController.h"
 #include "game/airport/navigation/TerminalAgent.h"
 #include "game/airport/terminal/CheckInSectionController.h"
+#include "game/airport/terminal/ExitSections.h"
 #include "game/airport/terminal/GatewayController.h"
 #include "game/airport/terminal/Happiness.h"
 #include "game/airport/terminal/TransporterHandlingSpotController.h"
-#include "platform/animation/Animation.h"
+#include "game/config/SectionConfigs.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Ease.h"
+#include "platform/animation/Motions.h"
 #include "platform/base/Time.h"
 #include "ui/framework/Trackers.h"
-#include "game/airport/terminal/ExitSections.h"
-#include "game/config/SectionConfigs.h"
 #include "ui/hud/Toasts.h"
 
 namespace Nimbo::Content {
@@ -200,10 +200,7 @@ void BuildTickToast(SceneObject& root)
     const auto pop = [](SceneObject& tick, float t) {
         tick.transform().SetLocalScale(Vec3(Eased(Ease::OutBack, Clamp01(t * 5)) * Clamp01((1 - t) * 6)));
     };
-    AddPicture(root, Sprite("done"), {.position = {0, 100}, .sizeDelta = {60, 60}})
-        .object()
-        .Add<Animation>(Animation::Settings{.clips = {MakeClip({.name = "Pop", .length = kTime, .apply = pop})},
-                                            .playOnEnable = true});
+    PlayOnce(AddPicture(root, Sprite("done"), {.position = {0, 100}, .sizeDelta = {60, 60}}).object(), kTime, pop);
     root.Add<UI::Toast>(kTime);
 }
 

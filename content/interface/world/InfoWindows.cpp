@@ -108,8 +108,7 @@ void BuildNotice(SceneObject& root)
     LocalizedText& text =
         AddLocalizedLabel(card.object(), "", Anchoring::Fill({132, 14, 28, 14}), Left(Tinted(kBody, kWhite)));
 
-    auto& notice = root.Add<UI::PopupWindow>(
-        text, UI::Panel::Settings{.priority = UI::Panel::kImmediate, .animationSet = PopUpClips()});
+    auto& notice = root.Add<UI::PopupWindow>(text, PopUp(UI::Panel::kImmediate));
     notice.onShow().Bind(notice, [&notice] { notice.Invoke({notice, &UI::Panel::Dismiss}, kNoticeTime); });
 }
 

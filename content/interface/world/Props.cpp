@@ -18,14 +18,14 @@ constexpr float kBridgeDotSize = 0.6f;
 
 void DrawPost(MeshBuilder& mesh)
 {
-    mesh.Block(Vec3(0), {0.45f, kPoleHeight + 0.25f, 0.45f}, Palette::Yellow);
+    mesh.Block(Vec3(0), {0.45f, kPoleHeight + 0.25f, 0.45f}, Palette::kYellow);
 }
 
 void DrawPole(MeshBuilder& mesh)
 {
     for (int band = 0; band < 5; ++band)
         mesh.Box({0.3f + 0.6f * static_cast<float>(band), 0, 0}, {0.6f, 0.2f, 0.16f},
-                 band % 2 == 0 ? Palette::Red : Palette::White);
+                 band % 2 == 0 ? Palette::kRed : Palette::kWhite);
 }
 
 // Each is up while its bay's vehicle is out.

@@ -1,14 +1,28 @@
 #include "content/windows/kit/Displays.h"
 
-#include "platform/animation/Animation.h"
+#include "platform/animation/Motions.h"
+#include "platform/scene/Scene.h"
 
 namespace Nimbo::Content {
 
 using namespace Theme;
 
+SceneObject& AddFullScreenCanvas(Scene& scene, std::string name, int sortingOrder)
+{
+    SceneObject& object = scene.AddObject(std::move(name));
+    object.Add<CanvasScaler>().MatchHeightFromAspect(9.0f / 16);
+    object.Add<Canvas>(Canvas::Settings{.sortingOrder = sortingOrder});
+    return object;
+}
+
 SceneObject& AddCard(SceneObject& parent, std::string name, const Anchoring& anchoring)
 {
     return AddBox(parent, std::move(name), anchoring, kCard).object();
+}
+
+SceneObject& AddHalo(SceneObject& parent, const Anchoring& anchoring)
+{
+    return AddBox(parent, "Halo", anchoring, {.fill = kWhite, .radius = BoxStyle::kRound}).object();
 }
 
 Image& AddIconTile(SceneObject& parent, const Sprite& icon, const Anchoring& anchoring, const Tone& tone)
@@ -82,8 +96,7 @@ UI::NotificationButton::Badge AddBadge(SceneObject& parent)
     const auto throb = [](SceneObject& object, float t) {
         object.transform().SetLocalScale(Vec3(1 + 0.22f * std::sin(kPi * Clamp01(t * 4))));
     };
-    const AnimationClipPtr clip = MakeClip({.name = "BadgeThrob", .length = 1.6f, .loop = true, .apply = throb});
-    return {&dot.object(), &dot.object().Add<Animation>(Animation::Settings{.clips = {clip}, .playOnEnable = true})};
+    return {&dot.object(), &Loop(dot.object(), 1.6f, throb)};
 }
 
 UI::RecyclerLayout& AddList(SceneObject& parent, const Anchoring& anchoring, const UI::RecyclerLayout::Settings& grid,

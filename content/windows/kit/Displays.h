@@ -9,7 +9,12 @@
 
 namespace Nimbo::Content {
 
+// A root object with a canvas of its own, in front of those of a lower order. An airport's are all below 90.
+SceneObject& AddFullScreenCanvas(Scene& scene, std::string name, int sortingOrder);
+
 SceneObject& AddCard(SceneObject& parent, std::string name, const Anchoring& anchoring);
+// A white disc to go behind a picture.
+SceneObject& AddHalo(SceneObject& parent, const Anchoring& anchoring);
 
 // A picture on a pale rounded square. Answers the picture.
 Image& AddIconTile(SceneObject& parent, const Sprite& icon, const Anchoring& anchoring,

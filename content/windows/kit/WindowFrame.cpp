@@ -111,6 +111,14 @@ UI::PanelAnimationSet SlideUpClips()
     });
 }
 
+UI::Panel::Settings PopUp(int priority, float updateInterval)
+{
+    return {.autoUpdate = updateInterval > 0,
+            .updateInterval = updateInterval,
+            .priority = priority,
+            .animationSet = PopUpClips()};
+}
+
 UI::PanelOpener& AddOpener(SceneObject& parent, const Template<UI::Panel>& window, UI::PanelConnector* connector)
 {
     SceneObject& object = parent.AddChild(window.blueprint()->name + "Opener");

@@ -4,7 +4,7 @@
 //   {
 //       const WindowFrame frame = AddWindowFrame(root, {.titleTerm = "Panel.Title.Help", .icon = Sprite("bell")});
 //       LocalizedText& text = AddLocalizedLabel(frame.body, "", Anchoring::Fill(), Theme::kBody);
-//       frame.Serve(root.Add<UI::PopupWindow>(text, UI::Panel::Settings{.animationSet = PopUpClips()}));
+//       frame.Serve(root.Add<UI::PopupWindow>(text, PopUp()));
 //   }
 //   UI::PanelOpener& help = AddOpener(windows, {"HelpWindow", BuildHelpWindow});
 #pragma once
@@ -14,6 +14,14 @@
 #include "ui/framework/PanelOpener.h"
 
 namespace Nimbo::Content {
+
+// In the window queue. A higher one dismisses the window on the screen, and an equal one waits.
+namespace Priority {
+inline constexpr int kRequest = 0;
+inline constexpr int kWindow = 20;
+inline constexpr int kWindowOverWindow = 30;
+inline constexpr int kWelcomeBack = 100;
+} // namespace Priority
 
 struct WindowLook
 {
@@ -60,6 +68,9 @@ private:
 // For a panel whose object has an Animation and a CanvasGroup. One pops up in place, the other slides up from below.
 UI::PanelAnimationSet PopUpClips();
 UI::PanelAnimationSet SlideUpClips();
+
+// For a window that pops up, and with an interval redraws itself that often.
+UI::Panel::Settings PopUp(int priority = Priority::kWindow, float updateInterval = 0);
 
 // The window is built under the main canvas when it is first opened.
 UI::PanelOpener& AddOpener(SceneObject& parent, const Template<UI::Panel>& window,

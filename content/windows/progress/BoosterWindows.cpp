@@ -48,7 +48,7 @@ void BuildBoosterListWindow(SceneObject& root)
         root, {.titleTerm = "Panel.Title.BoosterList", .icon = Sprite("booster"), .tone = kOrange, .bodyHeight = 1280});
     AddLocalizedLabel(frame.body, "Booster.List.Hint", Anchoring::Top(84, {0, -10, 0, 0}), kCaption);
     auto& panel = root.Add<UI::BoosterListPanel>(Runtime::Service<GameAssets>().progression.listedBoosters,
-                                                 ProgressWindowSettings(0.5f));
+                                                 PopUp(Priority::kWindow, 0.5f));
     AddList(frame.body, Anchoring::Fill({0, 92, 0, 0}), {.cellSize = {0, 168}, .rowSpacing = 20, .padding = {0, 8}},
             panel, {"BoosterRow", BuildBoosterRow});
     frame.Serve(panel);
@@ -74,7 +74,7 @@ void BuildBoosterWindow(SceneObject& root)
             .boostValueText = AddLabel(effect, "", Anchoring::Fill({20, 58, 20, 16}), Sized(kFigure, 80)),
             .maxUpgradeButton = maxed,
             .upgradeButton = upgrade},
-        ProgressWindowSettings());
+        PopUp());
     frame.Serve(window);
 
     Analytics& analytics = Runtime::Service<MonetisationAssets>().analytics;

@@ -99,7 +99,7 @@ void BuildAirportsWindow(SceneObject& root)
     AddLocalizedLabel(frame.body, "Airport.List.Hint", Anchoring::Bottom(130, {0, 0, 0, -10}), Sized(kCaption, 30));
     auto& hand = root.Add<UI::PointerOpener>(HandPointer(), nullptr, &root);
     auto& panel =
-        root.Add<UI::AirportListPanel>(Runtime::Service<GameAssets>().airports, &hand, ProgressWindowSettings(0.5f));
+        root.Add<UI::AirportListPanel>(Runtime::Service<GameAssets>().airports, &hand, PopUp(Priority::kWindow, 0.5f));
     AddList(frame.body, Anchoring::Fill({0, 0, 0, 132}), {.cellSize = {0, kBannerHeight}, .rowSpacing = 20}, panel,
             {"AirportRow", BuildAirportRow});
     frame.Serve(panel);
@@ -143,7 +143,7 @@ void BuildPrestigeWindow(SceneObject& root)
     auto& window = root.Add<UI::PrestigeWindow>(
         UI::PrestigeWindow::Parts{now.value, next.value, buy,
                                   &Runtime::Service<PrestigeWindowConnectors>().maxPrestige},
-        ProgressWindowSettings());
+        PopUp());
     frame.Serve(window);
 
     window.onShow().Bind(window, [&window, now, next] {
@@ -165,7 +165,7 @@ void BuildMaxPrestigeWindow(SceneObject& root)
         AddTextButton(frame.body, "Prestige.Max.Airports", Anchoring::At(Anchor::kBottom, {0, 8}, {480, kButtonHeight}),
                       kGreen, Sprite("globe"));
 
-    auto& window = root.Add<UI::Panel>(ProgressWindowSettings());
+    auto& window = root.Add<UI::Panel>(PopUp());
     frame.Serve(window);
     window.onShow().Bind(text, [&text] {
         const PrestigeController& prestige = *DependencyResolver::Find<PrestigeController>();

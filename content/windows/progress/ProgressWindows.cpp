@@ -7,7 +7,7 @@
 #include "content/windows/progress/Templates.h"
 #include "game/progression/Prestige.h"
 #include "game/progression/QuestController.h"
-#include "platform/animation/Animation.h"
+#include "platform/animation/Motions.h"
 #include "platform/scene/Runtime.h"
 #include "ui/hud/HUD.h"
 #include "ui/screens/Indicators.h"
@@ -70,14 +70,6 @@ void AddPrestigeStars(SceneObject& place, UI::PanelOpener& opener)
 
 } // namespace
 
-UI::Panel::Settings ProgressWindowSettings(float updateInterval)
-{
-    return {.autoUpdate = updateInterval > 0,
-            .updateInterval = updateInterval,
-            .priority = Priority::kWindow,
-            .animationSet = PopUpClips()};
-}
-
 SceneObject& AddGuardedView(SceneObject& parent, std::string name, const Anchoring& anchoring)
 {
     const auto appear = [](SceneObject& view, float t) {
@@ -87,8 +79,7 @@ SceneObject& AddGuardedView(SceneObject& parent, std::string name, const Anchori
     };
     SceneObject& view = AddElement(parent, std::move(name), anchoring);
     view.Add<CanvasGroup>();
-    view.Add<Animation>(Animation::Settings{
-        .clips = {MakeClip({.name = "Appear", .length = kGuardSeconds, .apply = appear})}, .playOnEnable = true});
+    PlayOnce(view, kGuardSeconds, appear);
     return view;
 }
 

@@ -108,7 +108,7 @@ void BuildQuestsWindow(SceneObject& root)
     AddPicture(empty, Sprite("trophy"), Anchoring::At(Anchor::kCenter, {0, 130}, {280, 280}));
     AddLocalizedLabel(empty, "Quest.AllDone", Anchoring::At(Anchor::kCenter, {0, -140}, {760, 180}), kHeading);
 
-    auto& panel = root.Add<UI::QuestsPanel>(&empty, ProgressWindowSettings());
+    auto& panel = root.Add<UI::QuestsPanel>(&empty, PopUp());
     AddList(frame.body, Anchoring::Fill(), {.cellSize = {0, kRowHeight}, .rowSpacing = kRowSpacing, .padding = {0, 8}},
             panel, {"QuestRow", BuildQuestRow});
     frame.Serve(panel);

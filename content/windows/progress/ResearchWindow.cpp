@@ -138,7 +138,7 @@ void BuildResearchWindow(SceneObject& root)
             .researchButton = research,
             .finishNowButton = finish,
             .claimButton = claim.transition},
-        ProgressWindowSettings(0.25f));
+        PopUp(Priority::kWindow, 0.25f));
     AddTree(frame.body, panel);
     frame.Serve(panel);
 

@@ -26,9 +26,6 @@ void BuildAirportsWindow(SceneObject& root);
 void BuildPrestigeWindow(SceneObject& root);
 void BuildMaxPrestigeWindow(SceneObject& root);
 
-// For a window that pops up, and with an interval redraws itself that often.
-UI::Panel::Settings ProgressWindowSettings(float updateInterval = 0);
-
 // An element that fades in whenever it is enabled and takes no taps until it has. It holds buttons that appear under
 // the finger, so that the second half of a double tap buys nothing.
 SceneObject& AddGuardedView(SceneObject& parent, std::string name, const Anchoring& anchoring);

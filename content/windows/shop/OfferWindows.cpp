@@ -1,6 +1,5 @@
 #include "content/windows/shop/OfferWindows.h"
 
-#include "content/interface/Interface.h"
 #include "content/monetisation/MonetisationAssets.h"
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
@@ -24,11 +23,6 @@ constexpr float kPrizeHeight = 190;
 constexpr float kActionHeight = 140;
 constexpr float kBodyHeight = kPitchHeight + kPrizeHeight + kActionHeight + 2 * kGap + 16;
 
-UI::Panel::Settings WindowSettings()
-{
-    return {.priority = Priority::kWindow, .animationSet = PopUpClips()};
-}
-
 struct OfferLook
 {
     std::string titleTerm;
@@ -51,9 +45,8 @@ OfferFrame AddOfferFrame(SceneObject& root, const OfferLook& look)
         root, {.titleTerm = look.titleTerm, .icon = look.icon, .tone = look.tone, .bodyHeight = kBodyHeight});
     SceneObject& pitch =
         AddBox(frame.body, "Pitch", Anchoring::Top(kPitchHeight), {.fill = look.tone.pale(), .radius = 32}).object();
-    Image& halo = AddBox(pitch, "Halo", Anchoring::At(Anchor::kLeft, {28, 0}, {252, 252}),
-                         {.fill = kWhite, .radius = BoxStyle::kRound});
-    AddPicture(halo.object(), look.picture, Anchoring::Fill(Insets::All(30)));
+    SceneObject& halo = AddHalo(pitch, Anchoring::At(Anchor::kLeft, {28, 0}, {252, 252}));
+    AddPicture(halo, look.picture, Anchoring::Fill(Insets::All(30)));
     AddLocalizedLabel(pitch, look.pitchTerm, Anchoring::Fill({312, 24, 28, 24}), Left(Sized(kBody, 42)));
     return {frame, AddCard(frame.body, "Prize", Anchoring::Top(kPrizeHeight, {.top = kPitchHeight + kGap}))};
 }
@@ -78,7 +71,7 @@ void BuildAdCoinsWindow(SceneObject& root)
         AddRewardedAdButton(frame.body, Anchoring::Bottom(kActionHeight, {.left = kSkipWidth + kGap, .bottom = 10}),
                             AD_TYPE::BUSINESS_ANGELS_GET_MONEY);
 
-    auto& window = root.Add<UI::AdCoinsWindow>(Runtime::Service<GameAssets>().global, skip, amount, WindowSettings());
+    auto& window = root.Add<UI::AdCoinsWindow>(Runtime::Service<GameAssets>().global, skip, amount, PopUp());
     frame.Serve(window);
     watch.onRewardedAdWatched.Bind(window, &UI::AdCoinsWindow::CollectMoney);
     skip.onCurrencySpent.Bind(window, &UI::AdCoinsWindow::CollectMoney);
@@ -95,7 +88,7 @@ void BuildAdPassengersWindow(SceneObject& root)
     auto& watch =
         AddRewardedAdButton(frame.body, Anchoring::Bottom(kActionHeight, {.bottom = 10}), AD_TYPE::EXPRESS_TAXI);
 
-    auto& window = root.Add<UI::AdPassengersWindow>(amount, WindowSettings());
+    auto& window = root.Add<UI::AdPassengersWindow>(amount, PopUp());
     frame.Serve(window);
     watch.onRewardedAdWatched.Bind(window, &UI::AdPassengersWindow::ApplyBonus);
     window.onApplyBonus.Bind(Sounds().reward, &UI::SoundDefinition::Play);
@@ -118,8 +111,8 @@ void BuildAdDoubleIncomeWindow(SceneObject& root)
     AddLocalizedLabel(frame.body, "Offer.DoubleIncome.Full", action, Tinted(kHeading, kGreen.dark));
     auto& watch = AddRewardedAdButton(frame.body, action, AD_TYPE::ACCUMULATED_DOUBLE_INCOME_BONUS, "");
 
-    auto& window = root.Add<UI::AdDoubleIncomeWindow>(UI::AdDoubleIncomeWindow::Parts{booster, timeLeft, bar, watch},
-                                                      WindowSettings());
+    auto& window =
+        root.Add<UI::AdDoubleIncomeWindow>(UI::AdDoubleIncomeWindow::Parts{booster, timeLeft, bar, watch}, PopUp());
     frame.Serve(window);
     watch.onRewardedAdWatched.Bind(booster, &TimedBooster::OnUpgrade);
     watch.onRewardedAdWatched.Bind(window, &UI::AdDoubleIncomeWindow::OnAdWatched);

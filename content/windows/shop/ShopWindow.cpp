@@ -1,6 +1,5 @@
 #include "content/windows/shop/ShopWindow.h"
 
-#include "content/interface/Interface.h"
 #include "content/monetisation/MonetisationAssets.h"
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
@@ -229,17 +228,15 @@ void BuildShopWindow(SceneObject& root)
     AddCurrencyPacks(page, "Shop.ResearchPoints", shop.researchPoints, kPurple);
     AddRestoreButton(page);
 
-    auto& panel = root.Add<UI::IAPShopPanel>(
-        UI::IAPShopPanel::Parts{.gameData = Runtime::Service<GameAssets>().data,
-                                .professionalPack = professional,
-                                .welcomePack = welcome,
-                                .specialOffersHeader = offersHeader,
-                                .permanentIAPs = permanent,
-                                .permanentIAPHeader = permanentHeader,
-                                .speedUpBoosterButtons = speedUps,
-                                .timeTravelButtons = timeTravels},
-        UI::Panel::Settings{
-            .autoUpdate = true, .updateInterval = 0.25f, .priority = Priority::kWindow, .animationSet = PopUpClips()});
+    auto& panel = root.Add<UI::IAPShopPanel>(UI::IAPShopPanel::Parts{.gameData = Runtime::Service<GameAssets>().data,
+                                                                     .professionalPack = professional,
+                                                                     .welcomePack = welcome,
+                                                                     .specialOffersHeader = offersHeader,
+                                                                     .permanentIAPs = permanent,
+                                                                     .permanentIAPHeader = permanentHeader,
+                                                                     .speedUpBoosterButtons = speedUps,
+                                                                     .timeTravelButtons = timeTravels},
+                                             PopUp(Priority::kWindow, 0.25f));
     frame.Serve(panel);
     // Another try, should the store have been out of reach at the start.
     panel.onShow().Bind(Assets().purchases, &IAPManager::InitializePurchasing);

@@ -6,10 +6,8 @@
 #include "game/core/Utils.h"
 #include "game/progression/GameSimulator.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/Scene.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalStore.h"
-#include "ui/framework/MainCanvas.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -129,9 +127,7 @@ void AddTestStore(SceneObject& canvas, LocalStore& store)
 
 void AddTestDialogs(const AirportCore& core)
 {
-    SceneObject& canvas = core.scene.AddObject("TestDialogs");
-    canvas.Add<Canvas>(Canvas::Settings{.sortingOrder = kSortingOrder});
-    canvas.Add<CanvasScaler>().MatchHeightFromAspect(UI::MainCanvas::kMatchHeightAspect);
+    SceneObject& canvas = AddFullScreenCanvas(core.scene, "TestDialogs", kSortingOrder);
     AddTestAd(canvas, Runtime::Service<LocalAdService>());
     AddTestStore(canvas, Runtime::Service<LocalStore>());
 

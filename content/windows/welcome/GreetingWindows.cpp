@@ -1,4 +1,3 @@
-#include "content/interface/Interface.h"
 #include "content/monetisation/Monetisation.h"
 #include "content/monetisation/MonetisationAssets.h"
 #include "content/progression/Progression.h"
@@ -36,11 +35,6 @@ const IAPDefinition& OfflineManager()
             return *product;
     }
     throw std::logic_error("The shop has no product " + std::string(kId));
-}
-
-SceneObject& AddHalo(SceneObject& parent, const Anchoring& anchoring)
-{
-    return AddBox(parent, "Halo", anchoring, {.fill = kWhite, .radius = BoxStyle::kRound}).object();
 }
 
 void WireWelcomeBack(UI::WelcomeBackWindow& window, UI::RewardedAdButton& twice, UI::CurrencyButton& thrice)
@@ -91,7 +85,7 @@ Window& AddRequest(SceneObject& root, const RequestLook& look, void (*decorate)(
     no.object.SetName("Request.No");
     yes.object.SetName("Request.Yes");
 
-    auto& window = root.Add<Window>(UI::Panel::Settings{.priority = Priority::kRequest, .animationSet = PopUpClips()});
+    auto& window = root.Add<Window>(PopUp(Priority::kRequest));
     frame.Serve(window);
     no.button.onClick.Bind(window, &UI::RequestWindow::OnNope);
     yes.button.onClick.Bind(window, &UI::RequestWindow::OnYes);
@@ -164,7 +158,7 @@ void BuildWelcomeBackWindow(SceneObject& root)
                                      .offlineManagerIAP = OfflineManager(),
                                      .commonManagerImage = common,
                                      .premiumManagerImage = premium},
-        UI::Panel::Settings{.priority = Priority::kWelcomeBack, .animationSet = PopUpClips()});
+        PopUp(Priority::kWelcomeBack));
     frame.Serve(window);
     collect.button.onClick.Bind(window, &UI::Panel::Dismiss);
     WireWelcomeBack(window, twice, thrice);

@@ -1,4 +1,3 @@
-#include "content/interface/Interface.h"
 #include "content/monetisation/Monetisation.h"
 #include "content/monetisation/MonetisationAssets.h"
 #include "content/sounds/GameSounds.h"
@@ -165,8 +164,7 @@ void BuildLegalAgreementWindow(SceneObject& root, UI::PanelOpener& privacy, UI::
     const TextButton quit = AddLineButton(others, "Legal.Quit", kSnow);
     const TextButton options = AddLineButton(others, "Legal.Options", kSnow);
 
-    auto& window = root.Add<UI::LegalAgreementWindow>(PlayerSettings(), options.object,
-                                                      UI::Panel::Settings{.animationSet = PopUpClips()});
+    auto& window = root.Add<UI::LegalAgreementWindow>(PlayerSettings(), options.object, PopUp(Priority::kRequest));
     window.onShow().Bind(Runtime::Service<MonetisationAssets>().analytics, &Analytics::LogLegalAgreementShown);
     accept.button.onClick.Bind(window, &UI::LegalAgreementWindow::AcceptLegalAgreement);
     accept.button.onClick.Bind(window, &UI::Panel::Dismiss);
@@ -193,7 +191,7 @@ void BuildPrivacySettingsWindow(SceneObject& root)
 
     frame.Serve(root.Add<UI::PrivacySettingsWindow>(
         UI::PrivacySettingsWindow::Parts{PlayerSettings(), accept, ads, analytics, terms.toggle, terms.card},
-        UI::Panel::Settings{.priority = Priority::kWindowOverWindow, .animationSet = PopUpClips()}));
+        PopUp(Priority::kWindowOverWindow)));
 }
 
 void BuildSettingsWindow(SceneObject& root, UI::PanelOpener& privacy)
@@ -212,8 +210,7 @@ void BuildSettingsWindow(SceneObject& root, UI::PanelOpener& privacy)
     const TextButton options = AddLineButton(account, "Legal.Options", kSnow);
 
     auto& window = root.Add<UI::SettingsWindow>(
-        UI::SettingsWindow::Parts{PlayerSettings(), music, sounds, notifications, options.object},
-        UI::Panel::Settings{.priority = Priority::kWindow, .animationSet = PopUpClips()});
+        UI::SettingsWindow::Parts{PlayerSettings(), music, sounds, notifications, options.object}, PopUp());
     frame.Serve(window);
     if (HasLinks())
         AddLinkButtons(AddButtonLine(lines, "Links", kSmallButtonHeight), window);

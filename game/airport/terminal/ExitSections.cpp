@@ -7,13 +7,13 @@
 namespace Nimbo {
 
 TerminalExit::TerminalExit(SectionEventAdapter& adapter, HallCallback hallCallback)
-    : TerminalSection(IUnitProcessor::Unlimited, adapter, std::move(hallCallback))
+    : TerminalSection(IUnitProcessor::kUnlimited, adapter, std::move(hallCallback))
 {
     _disposeChain.emplace(input(), _outside);
 }
 
 BaggageClaim::BaggageClaim(SectionEventAdapter& adapter, HallCallback hallCallback)
-    : TerminalSection(IUnitProcessor::Unlimited, adapter, std::move(hallCallback))
+    : TerminalSection(IUnitProcessor::kUnlimited, adapter, std::move(hallCallback))
 {}
 
 AirportExit::AirportExit(const TerminalSectionConfig& config, SectionEventAdapter& adapter, HallCallback hallCallback)

@@ -38,7 +38,7 @@ private:
 
     AircraftBoardingEventAdapter _boardingAdapter;
     std::optional<AircraftBoardingGate> _boardingGate;
-    UnitFlowSemaphore _gateLock{IUnitProcessor::Unlimited};
+    UnitFlowSemaphore _gateLock{IUnitProcessor::kUnlimited};
 };
 
 } // namespace Nimbo
