@@ -33,16 +33,13 @@ AircraftWindow::PropertyRow AddCargo(SceneObject& row, const std::string& term, 
 void BuildSheet(SceneObject& root, TowerController& tower)
 {
     const BottomSheet sheet = AddBottomSheet(root, kSheetHeight);
-    SceneObject& header =
-        AddBox(sheet.body, "Header", Anchoring::Top(BottomSheet::kHeaderHeight, Insets::All(14)), Chunky(kBlue, 44))
-            .object();
-    Image& medal = AddBox(header, "Medal", Anchoring::At(Anchor::kLeft, {16, 0}, {104, 104}),
-                          {.fill = kWhite, .radius = BoxStyle::kRound});
-    SceneObject& route = AddRow(header, "Route", Anchoring::Top(44, {138, 76, 140, 0}), {.spacing = 10});
+    const SheetHeader header = AddSheetHeader(sheet.body, kBlue);
+    SceneObject& route = AddRow(header.bar, "Route", Anchoring::Top(44, {138, 76, 140, 0}), {.spacing = 10});
     const TextFormat routeFormat = Sized(kButtonText, 35);
     FitText(AddLocalizedLabel(route, "Aircraft.Destination", Anchoring::Sized(0, 0), routeFormat));
 
-    SceneObject& status = AddCard(sheet.body, "Status", Anchoring::Top(kStatusHeight, {kMargin, kCardsTop, kMargin, 0}));
+    SceneObject& status =
+        AddCard(sheet.body, "Status", Anchoring::Top(kStatusHeight, {kMargin, kCardsTop, kMargin, 0}));
     auto& dial = AddDial(status, Anchoring::At(Anchor::kLeft, {28, -8}, {190, 190}), kGreen, 22);
     AddLocalizedLabel(status, "Aircraft.Time", Anchoring::Top(40, {250, 22, 430, 0}), Left(kCaption));
     AddLocalizedLabel(status, "Aircraft.Reward", Anchoring::Top(40, {630, 22, 24, 0}), Left(kCaption));
@@ -51,11 +48,12 @@ void BuildSheet(SceneObject& root, TowerController& tower)
         AddRow(sheet.body, "Cargo", Anchoring::Bottom(kCargoHeight, {kMargin, 0, kMargin, 36}), {.spacing = 18});
 
     AircraftWindow::Parts parts{
-        .aircraftName = AddLabel(header, "", Anchoring::Top(66, {138, 10, 140, 0}), Left(Sized(kTitle, 54))),
+        .aircraftName = AddLabel(header.bar, "", Anchoring::Top(66, {138, 10, 140, 0}), Left(Sized(kTitle, 54))),
         .destinationNameText = FitText(AddLabel(route, "", Anchoring::Sized(0, 0), routeFormat)),
-        .destinationFlagImage = AddPicture(medal.object(), {}, Anchoring::Fill(Insets::All(18))),
+        .destinationFlagImage = AddPicture(header.medal, {}, Anchoring::Fill(Insets::All(18))),
         .progressBar = dial,
-        .rewardValueText = AddFigure(status, Sprite("coin"), Anchoring::Top(104, {630, 62, 24, 0}), Left(Sized(kFigure, 58))),
+        .rewardValueText =
+            AddFigure(status, Sprite("coin"), Anchoring::Top(104, {630, 62, 24, 0}), Left(Sized(kFigure, 58))),
         .timeLeftLabel = AddLabel(status, "", Anchoring::Top(104, {250, 62, 430, 0}), Left(Sized(kFigure, 58))),
         .passengers = AddCargo(cargo, "Aircraft.Passengers", "passenger", kBlue),
         .fuel = AddCargo(cargo, "Section.Fuel", "fuel", kRed),

@@ -2,6 +2,7 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/windows/kit/Buttons.h"
+#include "content/windows/kit/Displays.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "platform/animation/Animation.h"
 #include "platform/scene/Runtime.h"
@@ -79,6 +80,13 @@ BottomSheet AddBottomSheet(SceneObject& root, float height)
     const Anchoring place = Anchoring::Bottom(height + kSkirt, {.bottom = -kSkirt}).WithMaxWidth(kColumnWidth);
     SceneObject& sheet = AddBox(root, "Sheet", place, kSheet).object();
     return {AddElement(sheet, "Body", Anchoring::Fill({.bottom = kSkirt})), escape.onClose};
+}
+
+SheetHeader AddSheetHeader(SceneObject& parent, const Tone& tone)
+{
+    const Anchoring place = Anchoring::Top(BottomSheet::kHeaderHeight, Insets::All(14));
+    SceneObject& bar = AddBox(parent, "Header", place, Chunky(tone, 44)).object();
+    return {bar, AddHalo(bar, Anchoring::At(Anchor::kLeft, {16, 0}, {104, 104}))};
 }
 
 bool IsASheetUp()

@@ -1,6 +1,7 @@
 // A window along the bottom of the screen, which leaves the airport above it in view and in reach.
 #pragma once
 
+#include "content/windows/kit/Theme.h"
 #include "ui/framework/Panel.h"
 
 namespace Nimbo::Content {
@@ -22,7 +23,16 @@ struct BottomSheet
 
 BottomSheet AddBottomSheet(SceneObject& root, float height);
 
-// While one is, the little that shows of the airport is kept clear.
+struct SheetHeader
+{
+    SceneObject& bar;
+    // A disc at its left end, for a picture.
+    SceneObject& medal;
+};
+
+SheetHeader AddSheetHeader(SceneObject& parent, const Theme::Tone& tone);
+
+// While a sheet is up, the little that shows of the airport is kept clear.
 bool IsASheetUp();
 
 } // namespace Nimbo::Content

@@ -111,18 +111,14 @@ void AddNavigationButton(const Sheet& sheet, const PageLook& look, UI::Panel& pa
 
 UI::SectionPropertiesPanel::Parts AddHeader(SceneObject& page, const PageLook& look, AttributesHolder& section)
 {
-    SceneObject& header =
-        AddBox(page, "Header", Anchoring::Top(BottomSheet::kHeaderHeight, Insets::All(14)), Chunky(look.tone, 44))
-            .object();
-    Image& medal = AddBox(header, "Medal", Anchoring::At(Anchor::kLeft, {16, 0}, {104, 104}),
-                          {.fill = kWhite, .radius = BoxStyle::kRound});
-    AddPicture(medal.object(), Sprite(look.icon), Anchoring::Fill(Insets::All(15)));
+    const SheetHeader header = AddSheetHeader(page, look.tone);
+    AddPicture(header.medal, Sprite(look.icon), Anchoring::Fill(Insets::All(15)));
     const float figureWidth = look.earns ? 390 : 280;
-    AddLocalizedLabel(header, "Section." + look.id, Anchoring::Fill({138, 12, figureWidth + 146, 12}),
+    AddLocalizedLabel(header.bar, "Section." + look.id, Anchoring::Fill({138, 12, figureWidth + 146, 12}),
                       Left(Sized(kTitle, 58)));
 
     const auto addFigure = [&](const char* icon, float y) -> Label& {
-        Image& pill = AddBox(header, "Figure", Anchoring::At(Anchor::kRight, {-132, y}, {figureWidth, 52}),
+        Image& pill = AddBox(header.bar, "Figure", Anchoring::At(Anchor::kRight, {-132, y}, {figureWidth, 52}),
                              {.fill = look.tone.pale(), .radius = BoxStyle::kRound});
         return AddFigure(pill.object(), Sprite(icon), Anchoring::Fill(Insets::Axes(16, 0)), Sized(kFigure, 32));
     };

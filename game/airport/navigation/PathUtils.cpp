@@ -80,7 +80,7 @@ int GetSwitchWaypointIndex(const Vec3& waypoint, const SplinePath* nextPath, flo
 
 PathChain MergePathsMultipleDirections(const PathChain& paths, float switchRadius)
 {
-    const PathChain chain = Present(paths);
+    PathChain chain = Present(paths);
     if (chain.size() <= 1)
         return chain;
 
@@ -115,7 +115,7 @@ PathChain MergePathsMultipleDirections(const PathChain& paths, float switchRadiu
 
 float MeasureRoute(const PathChain& paths, bool merged)
 {
-    const PathChain chain = Present(paths);
+    PathChain chain = Present(paths);
     float length = 0;
     int start = chain.empty() ? 0 : chain.front()->startIndex();
     for (size_t i = 0; i < chain.size(); ++i)

@@ -103,7 +103,7 @@ TEST_F(OffersTest, AnAdCannotBeCollectedWhileAnAbsenceIsSimulated)
     OpenCoinOffer();
     Tap("AdCoinsWindow/WatchAd");
     RunFor(5s);
-    const Vec2 collect = Find("TestAd/Ad.Collect").Get<RectTransform>()->ScreenRect().center();
+    const Vec2 collect = CenterOf(Find("TestAd/Ad.Collect"));
     host().Minimise(1h);
     Step(5);
     host().Tap(collect);

@@ -47,8 +47,6 @@ protected:
     }
 
     double TakeSpent() { return std::exchange(_spent, 0); }
-    static Interface& interface() { return GetParts<Interface>(); }
-    static Vec2 CenterOf(const SceneObject& element) { return element.Get<RectTransform>()->ScreenRect().center(); }
     static Vec2 OnScreen(const Vec3& point) { return interface().rig.camera.WorldToScreenPoint(point); }
     static UI::StandsView& StandsOf(std::string_view page) { return *Find(page).GetInChildren<UI::StandsView>(); }
 

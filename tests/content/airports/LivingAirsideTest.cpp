@@ -198,10 +198,14 @@ TEST_F(LivingAirsideTest, ADepartureWaitsForOneThatPassesBehindItsStandAndStillL
     Engine::SetTimeScale(1);
 
     AircraftInfo &west = *waitingFromWest.begin()->second, &east = *std::next(waitingFromWest.begin())->second;
-    const std::array<Handle<GiveWay>, 2> models{west.instance->GetInChildren<GiveWay>(), east.instance->GetInChildren<GiveWay>()};
-    const auto gap = [](const Component& a, const Component& b) { return glm::distance(a.transform().position(), b.transform().position()); };
+    const std::array<Handle<GiveWay>, 2> models{west.instance->GetInChildren<GiveWay>(),
+                                                east.instance->GetInChildren<GiveWay>()};
+    const auto gap = [](const Component& a, const Component& b) {
+        return glm::distance(a.transform().position(), b.transform().position());
+    };
     airside().tower.controller.OnTaxiToRunwayTrigger(east);
-    ASSERT_TRUE(RunUntil([&] { return east.instance->transform().position().z > airport().plan.airside.apron.north + 3; }, 20s));
+    ASSERT_TRUE(RunUntil(
+        [&] { return east.instance->transform().position().z > airport().plan.airside.apron.north + 3; }, 20s));
     airside().tower.controller.OnTaxiToRunwayTrigger(west);
 
     JoltMeter jolts;

@@ -53,7 +53,8 @@ TEST_F(AirportTuningTest, TuningThatWouldStallTheAirportIsRefusedByFileAndKey)
     const std::vector<Mistake> mistakes{
         {"landside.json", "/checkIn/section/standCount/maxLevel", 50, "standCount", "how many the layout places"},
         {"landside.json", "/boarding/section/standCount", 0, "standCount", "starts at 1"},
-        {"landside.json", "/forecourt/section/standCount", R"({"base": 1, "add": 2, "maxLevel": 2})"_json, "standCount", "adds 1"},
+        {"landside.json", "/forecourt/section/standCount", R"({"base": 1, "add": 2, "maxLevel": 2})"_json, "standCount",
+         "adds 1"},
         {"landside.json", "/security/section/standCount", 1, "standCount", "as many lanes"},
         {"landside.json", "/dutyFree/section/standCount", 0, "standCount", "would not be saved"},
         {"landside.json", "/security/desk/queueSize", 99, "queueSize", "places"},
@@ -67,7 +68,8 @@ TEST_F(AirportTuningTest, TuningThatWouldStallTheAirportIsRefusedByFileAndKey)
         {"airside.json", "/baggageCart/capacity", 0, "capacity", "above 0"},
         {"airside.json", "/gate/level/maxLevel", 6, "level", "from 1 to 5"},
         {"aircraft.json", "/fleet/puffin/class", "Business", "class", "its design"},
-        {"aircraft.json", "/fleet/puffin/properties/0", R"({"resource": "Baggage", "start": 0, "target": 0})"_json, "target", "1"},
+        {"aircraft.json", "/fleet/puffin/properties/0", R"({"resource": "Baggage", "start": 0, "target": 0})"_json,
+         "target", "1"},
         {"aircraft.json", "/fleet/puffin/properties/0/pullable", false, "pullable", "come off"},
         {"aircraft.json", "/fleet/puffin/properties/2/pullable", true, "properties", "not pullable"},
         {"aircraft.json", "/fleet", nlohmann::json::object(), "fleet", "class Local"},
@@ -78,8 +80,8 @@ TEST_F(AirportTuningTest, TuningThatWouldStallTheAirportIsRefusedByFileAndKey)
     {
         using testing::HasSubstr;
         EXPECT_THAT([&] { BuildWith(mistake); },
-                    testing::ThrowsMessage<JsonError>(
-                        testing::AllOf(HasSubstr(mistake.file), HasSubstr(mistake.key), HasSubstr(mistake.expectation))))
+                    testing::ThrowsMessage<JsonError>(testing::AllOf(HasSubstr(mistake.file), HasSubstr(mistake.key),
+                                                                     HasSubstr(mistake.expectation))))
             << mistake.place;
     }
 }

@@ -32,9 +32,6 @@ using testing::Not;
 class ProgressionTest : public AirportTest
 {
 protected:
-    static TechnologyController& research() { return GetParts<ProgressionParts>().technologies; }
-    static PrestigeController& prestige() { return GetParts<ProgressionParts>().prestige; }
-    static QuestController& quests() { return GetParts<ProgressionParts>().quests; }
     static const SimulationResult& offline() { return *core().simulator.GetSimulationResult(); }
     static Power& checkInPower() { return *landside().checkIn.desks[0].controller.GetAttribute<Power>(); }
     static double fuelPrice() { return airside().fuelStation.controller.config().profit().value(); }

@@ -6,6 +6,7 @@
 #include "game/airport/terminal/BoardingSectionController.h"
 #include "game/airport/terminal/CheckInSectionController.h"
 #include "game/airport/terminal/GatewayController.h"
+#include "game/airport/terminal/TransporterHandlingSpotController.h"
 #include "game/economy/Collectors.h"
 #include "platform/render/Camera.h"
 #include "tests/support/AirportTest.h"
@@ -14,7 +15,6 @@
 #include "ui/hud/Toasts.h"
 #include "ui/screens/InfoPanels.h"
 #include "ui/screens/Pointer.h"
-#include "game/airport/terminal/TransporterHandlingSpotController.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -22,7 +22,6 @@ namespace {
 class WorldTest : public AirportTest
 {
 protected:
-    static Interface& interface() { return GetParts<Interface>(); }
     static const Desk& firstDesk() { return landside().checkIn.desks.front(); }
 
     static Vec2 OnScreen(const SceneObject& object)

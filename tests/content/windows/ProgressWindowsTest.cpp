@@ -20,11 +20,6 @@ using testing::HasSubstr;
 class ProgressWindowsTest : public AirportTest
 {
 protected:
-    static TechnologyController& research() { return GetParts<ProgressionParts>().technologies; }
-    static PrestigeController& prestige() { return GetParts<ProgressionParts>().prestige; }
-    static QuestController& quests() { return GetParts<ProgressionParts>().quests; }
-    static Bank& bank() { return assets().bank; }
-
     static std::string OpenWindow()
     {
         const UI::Panel* panel = UI::MainCanvas::currentPanel();
@@ -35,11 +30,6 @@ protected:
     static Item& Row(std::string_view window, int index)
     {
         return dynamic_cast<Item&>(*Handle(Find(window).GetInChildren<UI::RecyclerLayout>()->GetElementAt(index)));
-    }
-
-    static Vec2 CenterOf(const Component& widget)
-    {
-        return widget.object().Get<RectTransform>()->ScreenRect().center();
     }
 
     // At a finger's pace, so that the window has redrawn before the second tap.
