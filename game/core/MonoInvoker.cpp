@@ -65,7 +65,7 @@ bool MonoInvoker::IsInvoked(const Action& key) const
 TaskHandle MonoInvoker::Arm(const Action& key, Task task)
 {
     CancelInvoke(key);
-    const TaskHandle started = StartTask(std::move(task));
+    TaskHandle started = StartTask(std::move(task));
     if (object().activeInHierarchy())
         _routines.push_back({key, started});
     return started;

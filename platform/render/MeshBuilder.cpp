@@ -18,7 +18,7 @@ constexpr float kMitreLimit = 3;
 
 std::uint8_t ToByte(float channel)
 {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 // The face's normal, twice as long as its area is large. Sound for faces with repeated corners too.
