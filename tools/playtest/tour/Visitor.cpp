@@ -137,6 +137,7 @@ void Visitor::Buy(std::string_view path, const std::function<int()>& delivered)
 
 void Visitor::Buy(const SceneObject& button, currency price, const std::function<int()>& delivered)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the purchase may destroy the button.
     const std::string name = button.name();
     Bank& bank = GameSession::assets().bank;
     // Enough for a second charge to go through, should the game try one.
