@@ -4,6 +4,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
+#include "content/windows/kit/Buttons.h"
 #include "content/windows/kit/Displays.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "content/windows/shop/AdButton.h"

@@ -3,6 +3,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
 #include "content/startup/SceneParts.h"
+#include "content/windows/kit/Buttons.h"
 #include "content/windows/kit/Displays.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "content/windows/welcome/WelcomeWindows.h"
