@@ -186,7 +186,8 @@ TEST_F(TutorialTest, OffersAndRequestsWaitUntilTheBasicsAreLearnt)
     RunFor(1s);
     EXPECT_TRUE(isSilent());
     Tap("WelcomeBackWindow/WelcomeBack.Collect");
-    EXPECT_FALSE(RunUntil([&] { return offersShow() || bagShows() || UI::MainCanvas::currentPanel() != nullptr; }, 70s));
+    EXPECT_FALSE(
+        RunUntil([&] { return offersShow() || bagShows() || UI::MainCanvas::currentPanel() != nullptr; }, 70s));
 
     FollowUntil("Save up");
     EXPECT_TRUE(offersShow());
