@@ -57,9 +57,8 @@ CameraRig BuildCameraRig(Scene& scene, const CameraPlan& plan)
     const Vec2 screen = Runtime::Service<Screen>().size();
     const float size = plan.start.size * std::clamp(9.0f / 16 * screen.y / screen.x, 1.0f, 1.3f);
     auto& camera = object.Add<Camera>(Camera::Settings{.orthographicSize = size});
-    auto& foreground =
-        object.AddChild("InterfaceCamera")
-            .Add<Camera>(Camera::Settings{.orthographicSize = size, .layer = RenderLayer::Foreground});
+    auto& foreground = object.AddChild("InterfaceCamera")
+                           .Add<Camera>(Camera::Settings{.orthographicSize = size, .layer = RenderLayer::Foreground});
     camera.AddToStack(foreground);
 
     // The same as when zoomed out, so that the view does not tilt and framing a section is exact.

@@ -63,7 +63,8 @@ void CountForecourt(QuestController& quests, const Forecourt& forecourt, Depende
     {
         CountLevels(quests, spot.controller);
         spot.controller.events().onPassengerExitEvent.Bind(
-            quests, [&quests, &from = spot.controller](Property&, int count) { quests.OnHandleCountEvent(from, count); });
+            quests,
+            [&quests, &from = spot.controller](Property&, int count) { quests.OnHandleCountEvent(from, count); });
     }
 }
 

@@ -47,8 +47,9 @@ Guide& Guide::Build(SceneObject& canvas)
     card.SetActive(false);
 
     SceneObject& face =
-        AddBox(card, "Face", Anchoring::Fill(),
-               {.fill = kWhite, .radius = 48, .border = {7, kGold.base}, .shadow = {22, {0, -10}, kInk.WithAlpha(0.35f)}})
+        AddBox(
+            card, "Face", Anchoring::Fill(),
+            {.fill = kWhite, .radius = 48, .border = {7, kGold.base}, .shadow = {22, {0, -10}, kInk.WithAlpha(0.35f)}})
             .object();
     face.Add<CanvasGroup>();
     face.Add<Animation>(Animation::Settings{.clips = {PopUpClips().showPanelClip}, .playOnEnable = true});

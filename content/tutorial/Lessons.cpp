@@ -39,7 +39,9 @@ Lesson Say(const Classroom& room, std::string name, const std::string& term)
     Button& confirm = room.guide.confirmButton();
     const auto confirmed = std::make_shared<bool>();
     return {std::move(name), [confirmed] { return *confirmed; },
-            [&room, &confirm, term] { return room.directions.InTheOpen({term, &confirm.object(), Hint::Place::AboveMenu}); },
+            [&room, &confirm, term] {
+                return room.directions.InTheOpen({term, &confirm.object(), Hint::Place::AboveMenu});
+            },
             [&confirm, confirmed] { confirm.onClick.Add(confirm, [confirmed] { *confirmed = true; }); }};
 }
 
@@ -121,8 +123,11 @@ Lesson SaveUpForAGate(const Classroom& room)
 // A player who spends the money on something else is left in peace until they have it again.
 Lesson UnlockAGate(const Classroom& room)
 {
-    const PageRoute route{
-        .section = "Boarding", .tab = "Section.Boarding.Stands", .stand = 1, .card = "Unlock", .term = "Tutorial.Unlock"};
+    const PageRoute route{.section = "Boarding",
+                          .tab = "Section.Boarding.Stands",
+                          .stand = 1,
+                          .card = "Unlock",
+                          .term = "Tutorial.Unlock"};
     return {"Unlock", [&room] { return HasUnlockedAnything(room.airport); },
             [&room, route] {
                 return CanPay(room, SecondGatePrice(room)) ? room.directions.ToButton(route) : room.directions.Nudge();
@@ -135,7 +140,8 @@ std::vector<std::vector<Lesson>> PlanLessons(const Classroom& room)
 {
     using enum Chore;
     return {
-        {Say(room, "Welcome", "Tutorial.Welcome"), DoChore(room, "Check-in", CheckIn), DoChore(room, "Security", Security)},
+        {Say(room, "Welcome", "Tutorial.Welcome"), DoChore(room, "Check-in", CheckIn),
+         DoChore(room, "Security", Security)},
         {RaiseTicketPrice(room)},
         {DoChore(room, "Door", Door), DoChore(room, "Baggage", Baggage), DoChore(room, "Fuel", Fuel),
          DoChore(room, "Boarding", Boarding), DoChore(room, "Send-off", SendOff)},

@@ -49,8 +49,8 @@ public:
     };
 
     explicit Tutor(const Parts& parts)
-        : _directions(parts.interface, parts.chores),
-          _room{parts.core, parts.airport, parts.progression, parts.chores, _directions, parts.guide},
+        : _directions(parts.interface, parts.chores), _room{parts.core,   parts.airport, parts.progression,
+                                                            parts.chores, _directions,   parts.guide},
           _acts(PlanLessons(_room)), _camera(parts.interface.rig.controller),
           _offers(parts.interface.hud.rightRail.GetOrAdd<CanvasGroup>()), _lostBag(parts.lostBag)
     {}
@@ -146,7 +146,8 @@ TutorialParts AddTutorial(const AirportCore& core, const AirportParts& airport, 
     auto& chores = root.Add<Chores>();
     chores.Watch(airport);
     Guide& guide = Guide::Build(interface.overlayCanvas.object());
-    auto& tutor = root.Add<Tutor>(Tutor::Parts{core, airport, progression, interface, chores, guide, monetisation.lostBag});
+    auto& tutor =
+        root.Add<Tutor>(Tutor::Parts{core, airport, progression, interface, chores, guide, monetisation.lostBag});
 
     auto& scenario = root.Add<Tutorial::Scenario>(AddActs(root, tutor, monetisation.analytics));
     auto& persister = root.Add<Tutorial::ScenarioPersister>(core.persister, core.assets.data.tutorialState, scenario);

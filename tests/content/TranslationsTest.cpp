@@ -106,7 +106,8 @@ TEST_F(AirportTest, EveryLabelOfEveryWindowHasATranslation)
         const auto labels = interface.openers.parent()->GetAllInChildren<LocalizedText>(Search::IncludeInactive);
         EXPECT_GT(labels.size(), 200u);
         for (const LocalizedText* label : labels)
-            EXPECT_TRUE(label->term().empty() || Runtime::Service<Localization>().HasTerm(label->term())) << label->term();
+            EXPECT_TRUE(label->term().empty() || Runtime::Service<Localization>().HasTerm(label->term()))
+                << label->term();
         Quit();
     }
 }

@@ -5,10 +5,10 @@
 #include "game/airport/airside/PropertyHandlerController.h"
 #include "game/airport/airside/TowerController.h"
 #include "game/airport/navigation/AircraftController.h"
+#include "game/airport/navigation/Bags.h"
 #include "game/airport/terminal/GatewayController.h"
 #include "game/config/ChildConfigs.h"
 #include "game/economy/Bank.h"
-#include "game/airport/navigation/Bags.h"
 
 namespace Nimbo::Content {
 namespace {

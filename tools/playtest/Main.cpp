@@ -13,12 +13,8 @@ namespace Nimbo::Content {
 namespace {
 
 const std::map<std::string, void (*)(Playtest&)> kScenarios = {
-    {"career", PlayCareer},
-    {"idle", PlayIdle},
-    {"tour", PlayTour},
-    {"late-tour", PlayLateTour},
-    {"tutorial", PlayTutorial},
-    {"upgrades", PlayUpgrades},
+    {"career", PlayCareer},      {"idle", PlayIdle},         {"tour", PlayTour},
+    {"late-tour", PlayLateTour}, {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
 };
 
 int Play(const std::string& scenario, const Playtest::Options& options, const std::filesystem::path& keep)

@@ -32,7 +32,8 @@ void PlayTutorial(Playtest& test)
         test.Report(lesson, std::round((DateTime::Now() - start).totalSeconds()));
     }
     test.Report("taps", pupil.taps());
-    test.Require(test.landside().checkIn.desks.front().automation.isAutomationEnabled(), "the check-in desk is staffed");
+    test.Require(test.landside().checkIn.desks.front().automation.isAutomationEnabled(),
+                 "the check-in desk is staffed");
     test.Require(test.landside().boarding.controller.activeControllerCount() == 2, "a second gate is open");
 }
 

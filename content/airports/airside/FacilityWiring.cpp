@@ -1,3 +1,4 @@
+#include "content/airports/TuningChecks.h"
 #include "content/airports/airside/VehicleTemplates.h"
 #include "content/airports/plan/Paths.h"
 #include "game/airport/airside/BaggageSorting.h"
@@ -8,7 +9,6 @@
 #include "game/core/save/AttributesHolderPersister.h"
 #include "game/economy/Collectors.h"
 #include "game/model/GameData.h"
-#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {

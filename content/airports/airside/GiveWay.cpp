@@ -53,7 +53,8 @@ bool GiveWay::MustWaitFor(const GiveWay& other) const
     if (!other.isDeparting())
         return ahead > 0.7f * kClearance && ahead < 1.4f * kClearance && there.z > _taxiway.z - kClearance / 2;
     // One that is still backing out comes this way before it goes on.
-    const float room = there.z < _taxiway.z - 0.1f && here.z > _taxiway.z - 0.1f ? 1.7f * kClearance : 1.15f * kClearance;
+    const float room =
+        there.z < _taxiway.z - 0.1f && here.z > _taxiway.z - 0.1f ? 1.7f * kClearance : 1.15f * kClearance;
     return ahead > 0 && glm::distance(here, there) < room;
 }
 
@@ -65,7 +66,8 @@ void GiveWay::OnLateUpdate()
     _time += step;
     _trail.push_back({_time, _mover.transform().position(), _mover.transform().rotation()});
 
-    const bool onRunway = state() == AircraftState::TakingOff && transform().position().z > _taxiway.z + 0.9f * kClearance;
+    const bool onRunway =
+        state() == AircraftState::TakingOff && transform().position().z > _taxiway.z + 0.9f * kClearance;
     const auto blocks = [this](const Handle<GiveWay>& other) { return other && MustWaitFor(*other); };
     const bool blocked = std::ranges::any_of(_taxiway.traffic, blocks);
     const float wanted = blocked ? 0 : onRunway ? kCatchUpPace : 1;

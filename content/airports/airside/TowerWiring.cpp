@@ -1,3 +1,4 @@
+#include "content/airports/TuningChecks.h"
 #include "content/airports/airside/AircraftTemplate.h"
 #include "content/airports/airside/GiveWay.h"
 #include "content/airports/airside/Steps.h"
@@ -11,7 +12,6 @@
 #include "game/config/TowerConfig.h"
 #include "game/economy/Collectors.h"
 #include "game/model/GameData.h"
-#include "content/airports/TuningChecks.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -39,7 +39,8 @@ AircraftConfigs ReadFleet(const AirportSite& site, const Json& json, const Event
         const auto design = std::ranges::find(AircraftDesigns(), id, &AircraftDesign::id);
         if (design == AircraftDesigns().end())
             aircraft.Fail("an aircraft that has a design of this name");
-        auto& config = site.MakeAsset<AircraftConfig>(id, aircraft, AircraftTemplate(*design, approach, taxiway, onBuilt));
+        auto& config =
+            site.MakeAsset<AircraftConfig>(id, aircraft, AircraftTemplate(*design, approach, taxiway, onBuilt));
         // The class decides how it is boarded, and the design where its door is.
         if (static_cast<int>(config.aircraftClass()) != design->sizeClass)
             aircraft["class"].Fail("the class of its design");

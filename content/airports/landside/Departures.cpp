@@ -1,4 +1,5 @@
 // The sections between the terminal's entrance and the aircraft.
+#include "content/airports/TuningChecks.h"
 #include "content/airports/landside/Desks.h"
 #include "content/airports/plan/Paths.h"
 #include "game/airport/navigation/LuggageBelt.h"
@@ -8,7 +9,6 @@
 #include "game/airport/terminal/PassengerBoardingGateController.h"
 #include "game/airport/terminal/PassengerProviderSectionController.h"
 #include "game/model/GameData.h"
-#include "content/airports/TuningChecks.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace Nimbo::Content {

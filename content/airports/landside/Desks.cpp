@@ -1,10 +1,10 @@
 #include "content/airports/landside/Desks.h"
 
+#include "content/airports/TuningChecks.h"
 #include "game/airport/navigation/TerminalAgentQueue.h"
 #include "game/airport/terminal/Happiness.h"
 #include "game/core/save/AttributesHolderPersister.h"
 #include "game/economy/Collectors.h"
-#include "content/airports/TuningChecks.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace Nimbo::Content {
@@ -14,7 +14,8 @@ constexpr float kCheerDelay = 0.5f;
 // The desk and the head of its queue.
 constexpr Vec3 kTapSize{4.2f, 2.4f, 5}, kTapBase{0, 0, 0.8f};
 
-void CheckTuning(const Json& tuning, const TerminalSectionConfig& section, const GatewayConfig& desk, const HallPlan& plan)
+void CheckTuning(const Json& tuning, const TerminalSectionConfig& section, const GatewayConfig& desk,
+                 const HallPlan& plan)
 {
     tuning.AllowOnly({"section", "desk"});
     CheckHall(section, tuning["section"]);

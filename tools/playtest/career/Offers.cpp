@@ -152,7 +152,7 @@ private:
         AddUpgrade(timetable, QuestActivity::Level, Relief(rateIfMoreFrequent / rate - 1));
         CountAttribute& count = forecourt.controller.config().standCount();
         AddUpgrade(count, QuestActivity::Unlocked, Relief(kWorthOfNewPlace / count.value()));
-        for (int index = 0; PassengerTransporterConfig* spot : spots)
+        for (int index = 0; PassengerTransporterConfig * spot : spots)
         {
             OpenPage(Stage::Forecourt, QuestSubject::ParkingSpot, index++);
             ListShuttle(*spot, shuttleOf(*spot, timetable.value()), rate, NextValue(spot->capacity()));
