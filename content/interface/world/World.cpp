@@ -33,6 +33,7 @@ private:
 };
 
 // The counters would race while an absence is caught up on; the coins it earned fly to them when the player is back.
+// A turned phone keeps the HUD at the scale of the windows.
 void WireUIController(const AirportCore& core, UI::UIController& controller)
 {
     core.bank.onCurrencyNotSpent.Bind(controller, &UI::UIController::OnUnableToSpend);
