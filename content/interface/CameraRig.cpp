@@ -70,6 +70,8 @@ CameraRig BuildCameraRig(Scene& scene, const CameraPlan& plan)
         .minZoom = plan.minSize,
         .maxZoom = plan.maxSize,
         .maxInclination = restingInclination,
+        // Metres of reach for each second of shake left: a rumble of a few pixels when a section fills the view.
+        .shakeStrength = 0.5f,
         .settleMultiplier = 14,
     });
 

@@ -25,10 +25,11 @@ bool IsFirstRound(const AirportCore& core, const ProgressionParts& progression)
     return core.airportIndex == 0 && progression.prestige.currentPrestige() <= 1;
 }
 
-// It shows all the first taps.
+// It shows all the first taps. The camera noted it as its default when it started.
 void ShowOpeningView(UI::CameraController& camera, const CameraPlan& plan)
 {
-    camera.RestorePosition(plan.start.point, InverseLerp(camera.maxZoom(), plan.minSize, plan.start.size));
+    camera.RestoreDefault();
+    camera.ZoomTo(InverseLerp(camera.maxZoom(), plan.minSize, plan.start.size), 1);
 }
 
 } // namespace

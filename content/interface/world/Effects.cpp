@@ -17,12 +17,15 @@
 #include "game/economy/Collectors.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
+#include "ui/camera/CameraController.h"
 #include "ui/props/MaterialEffects.h"
 
 namespace Nimbo::Content {
 namespace {
 
 constexpr float kConfettiHeight = 2;
+// Seconds; the rumble fades as it runs out.
+constexpr float kNewPlaceShake = 0.6f;
 
 struct Effects
 {
@@ -121,7 +124,11 @@ void CheerUpgrades(const World& world, const Effects& effects, AttributesHolder&
         if (!isNewPlace)
             Cheer(world, effects, holder, Sounds().upgrade);
         else if (world.isPlaying())
+        {
+            // The ground rumbles as the new place goes up.
             Sounds().unlock.Play();
+            world.interface.rig.controller.Shake(kNewPlaceShake);
+        }
     });
 }
 

@@ -4,7 +4,9 @@
 #include "content/startup/SceneParts.h"
 #include "game/core/LifecycleManager.h"
 #include "game/economy/BankController.h"
+#include "game/progression/GameSimulator.h"
 #include "platform/render/Camera.h"
+#include "ui/framework/InputModule.h"
 #include "ui/framework/UIController.h"
 
 namespace Nimbo::Content {
@@ -29,6 +31,17 @@ private:
     const Camera& _camera;
     WorldLayers _layers;
 };
+
+// The counters would race while an absence is caught up on; the coins it earned fly to them when the player is back.
+// A turned phone keeps the HUD at the scale of the windows.
+void WireUIController(const AirportCore& core, UI::UIController& controller)
+{
+    core.bank.onCurrencyNotSpent.Bind(controller, &UI::UIController::OnUnableToSpend);
+    core.simulator.onSimulationStarted.Bind(controller, &UI::UIController::SetHUDVisibility, false);
+    core.lifecycle.onWelcomeBack.Bind(controller, &UI::UIController::SetHUDVisibility, true);
+    core.lifecycle.onPlayBegin.Bind(controller, &UI::UIController::SetHUDVisibility, true);
+    UI::InputModule::events().onOrientationChange.Bind(controller, &UI::UIController::AdjustCanvasesScale);
+}
 
 } // namespace
 
@@ -55,7 +68,7 @@ void WireWorld(const AirportCore& core, const AirportParts& airport, const Inter
     root.Add<LayersByZoom>(interface.rig.camera, layers);
 
     UI::UIController& controller = BuildUIController(root, airport, interface);
-    core.bank.onCurrencyNotSpent.Bind(controller, &UI::UIController::OnUnableToSpend);
+    WireUIController(core, controller);
     const World& world = KeepParts(root, World{core, airport, interface, root, layers, controller});
     WireTaps(world);
     WireIndicators(world);

@@ -3,15 +3,20 @@
 #include "game/airport/airside/AircraftGateController.h"
 #include "game/airport/airside/HandlingFacilityController.h"
 #include "game/airport/airside/TowerController.h"
+#include "game/airport/navigation/QueuedAgentContainer.h"
+#include "game/airport/navigation/TerminalAgent.h"
 #include "game/airport/terminal/BoardingSectionController.h"
 #include "game/airport/terminal/CheckInSectionController.h"
 #include "game/airport/terminal/GatewayController.h"
 #include "game/airport/terminal/TransporterHandlingSpotController.h"
+#include "game/core/LifecycleManager.h"
 #include "game/economy/Collectors.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "tests/support/AirportTest.h"
 #include "ui/camera/CameraController.h"
 #include "ui/framework/Trackers.h"
+#include "ui/hud/HUD.h"
 #include "ui/hud/Toasts.h"
 #include "ui/screens/InfoPanels.h"
 #include "ui/screens/Pointer.h"
@@ -209,6 +214,78 @@ TEST_F(WorldTest, ABusyAirportIsNotBuriedUnderToasts)
     std::size_t most = 0;
     EXPECT_FALSE(RunUntil([&] { return (most = std::max(most, InPlay<UI::CurrencyToast>().size())) > 20; }, 20s));
     EXPECT_GE(most, 3U);
+}
+
+TEST_F(WorldTest, TheCameraCanFollowTheLastPassengerToJoinAHall)
+{
+    Start();
+    QueuedAgentContainer& figures = landside().checkIn.figures;
+    const auto& helper = firstDesk().root.Add<UI::AgentFocusHelper>(figures);
+    ASSERT_TRUE(RunUntil([&] { return figures.GetLastAgent() != nullptr; }, 60s));
+    const Handle<TerminalAgent> last = figures.GetLastAgent();
+
+    helper.LockOnLastAgent();
+    RunFor(3s);
+    ASSERT_TRUE(last);
+    const UI::CameraController& camera = interface().rig.controller;
+    EXPECT_EQ(camera.state(), UI::CameraController::State::FOLLOW);
+    const Vec3 offset = camera.currentLookAt() - last->transform().position();
+    EXPECT_LT(glm::length(Vec2(offset.x, offset.z)), 0.5f);
+}
+
+TEST_F(WorldTest, ANewPlaceShakesTheViewForAMomentAndPutsItBackWhereItWas)
+{
+    Start();
+    assets().bank.AddCoins(1e9);
+    TapOn(landside().security.marker.root);
+    const Transform& rig = interface().rig.camera.transform();
+    ASSERT_EQ(interface().rig.controller.state(), UI::CameraController::State::IDLE);
+    const Vec3 resting = rig.position();
+    const int desks = landside().security.controller.activeControllerCount();
+
+    host().Tap(RectOf(*Overlay("UnlockWindow").FindChild("Unlock")).center());
+    ASSERT_EQ(landside().security.controller.activeControllerCount(), desks + 1);
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame, Step())
+        farthest = std::max(farthest, glm::distance(rig.position(), resting));
+    EXPECT_GT(farthest, 0.05f);
+    RunFor(1s);
+    EXPECT_EQ(rig.position(), resting);
+}
+
+TEST_F(WorldTest, TheHudStepsAsideWhileAnAbsenceIsCaughtUpOnAndIsBackToWelcomeThePlayer)
+{
+    Start();
+    HireEveryone();
+    const SceneObject& hud = interface().hud.root.object();
+    ASSERT_TRUE(hud.activeSelf());
+
+    host().Minimise(2h);
+    bool shownWhileSimulating = false;
+    bool simulated = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool simulating = core().lifecycle.state() == LifecycleManager::State::Simulation;
+            simulated |= simulating;
+            shownWhileSimulating |= simulating && hud.activeSelf();
+            return core().lifecycle.state() == LifecycleManager::State::WelcomeBack;
+        },
+        30s));
+    EXPECT_TRUE(simulated);
+    EXPECT_FALSE(shownWhileSimulating);
+    EXPECT_TRUE(hud.activeSelf());
+}
+
+TEST_F(WorldTest, TurningThePhoneGivesTheHudTheScaleOfTheWindows)
+{
+    Start();
+    Canvas& hud = interface().hudCanvas;
+    hud.SetScaleFactor(interface().mainCanvas.scaleFactor() / 2);
+    Step();
+
+    Runtime::Service<Input>().SetDeviceOrientation(DeviceOrientation::LandscapeLeft);
+    Step();
+    EXPECT_EQ(hud.scaleFactor(), interface().mainCanvas.scaleFactor());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/progression/TechnologyController.h"
 #include "tests/support/AirportTest.h"
 #include "tools/player/Pupil.h"
+#include "ui/camera/CameraController.h"
 #include "ui/framework/MainCanvas.h"
 
 #include <random>
@@ -98,6 +99,24 @@ TEST_F(TutorialTest, ItLeadsOutOfEveryWrongWindow)
         pupil.Follow();
         EXPECT_EQ(guide().term(), "Tutorial.Upgrade.Open");
     }
+}
+
+TEST_F(TutorialTest, ClosingAPageDuringTheFirstLessonsBringsBackTheOpeningView)
+{
+    Start();
+    AwaitPlay();
+    const UI::CameraController& camera = GetParts<Interface>().rig.controller;
+    const Vec3 opening = camera.currentLookAt();
+    const float zoom = camera.zoom();
+    FollowUntil("Upgrade");
+    pupil.FinishLesson(6min);
+    ASSERT_GT(glm::distance(camera.currentLookAt(), opening), 1) << "the page looks at the desks";
+
+    ASSERT_EQ(guide().term(), "Tutorial.Close");
+    pupil.Follow();
+    RunFor(3s);
+    EXPECT_LT(glm::distance(camera.currentLookAt(), opening), 0.05f);
+    EXPECT_NEAR(camera.zoom(), zoom, 0.01f);
 }
 
 TEST_F(TutorialTest, TapsAndDragsAllOverTheScreenCannotWedgeIt)

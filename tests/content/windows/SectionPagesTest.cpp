@@ -25,6 +25,7 @@
 #include "ui/screens/AircraftQueue.h"
 #include "ui/screens/Pointer.h"
 #include "ui/screens/StandsViews.h"
+#include "ui/screens/TowerControllerInterface.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -327,6 +328,21 @@ TEST_F(SectionPagesTest, OneSheetReplacesTheOtherAndKeepsTheCamera)
     RunFor(0.5s);
     EXPECT_FALSE(IsShown("SectionSheet"));
     EXPECT_EQ(interface().rig.controller.state(), UI::CameraController::State::FOLLOW);
+}
+
+TEST_F(SectionPagesTest, FollowingAircraftWaitsForOneToLandAndStaysWithItToItsStand)
+{
+    TowerController& tower = airside().tower.controller;
+    const UI::CameraController& camera = interface().rig.controller;
+    tower.object().Get<UI::TowerControllerInterface>()->FollowAircraft();
+    ASSERT_TRUE(RunUntil([&] { return camera.state() == UI::CameraController::State::FOLLOW; }, 120s));
+    const Handle<AircraftInfo> followed = tower.GetAircraftInfo();
+    ASSERT_TRUE(followed);
+
+    ASSERT_TRUE(RunUntil([&] { return followed->aircraft->state() == AircraftState::Handling; }, 120s));
+    RunFor(3s);
+    const Vec3 offset = camera.currentLookAt() - followed->instance->transform().position();
+    EXPECT_LT(glm::length(Vec2(offset.x, offset.z)), 0.5f);
 }
 
 TEST_F(SectionPagesTest, TheAircraftQueueOffersOnlyTheCurrentCommandOfEachRow)

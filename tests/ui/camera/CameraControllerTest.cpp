@@ -157,5 +157,28 @@ TEST_F(CameraControllerTest, TrackingMovesOnlyForASubjectNearTheEdge)
     EXPECT_LT(OnScreen(aircraft.transform().position()).x, 490);
 }
 
+TEST_F(CameraControllerTest, RestoringTheDefaultGoesBackToTheOpeningViewOrToTheViewLastMadeDefault)
+{
+    const Vec3 opening = rig->currentLookAt();
+    const auto dragAndRestore = [this] {
+        Drag({100, 100}, {400, 300}, 5);
+        const Vec3 dragged = rig->currentLookAt();
+        rig->RestoreDefault();
+        EXPECT_EQ(rig->state(), State::FOCUS);
+        RunFor(3s);
+        EXPECT_EQ(rig->state(), State::IDLE);
+        return dragged;
+    };
+
+    ASSERT_GT(glm::distance(dragAndRestore(), opening), 10);
+    EXPECT_LT(glm::distance(rig->currentLookAt(), opening), 0.01f);
+
+    Drag({400, 300}, {100, 100}, 5);
+    const Vec3 chosen = rig->currentLookAt();
+    rig->SetCurrentAsDefault();
+    ASSERT_GT(glm::distance(dragAndRestore(), chosen), 10);
+    EXPECT_LT(glm::distance(rig->currentLookAt(), chosen), 0.01f);
+}
+
 } // namespace
 } // namespace Nimbo::UI

@@ -62,6 +62,22 @@ TEST_F(UIControllerTest, ElementsKeepOutOfTheNotch)
     EXPECT_EQ(safe.ScreenRect(), (Rect{{0, 30}, {540, 900}}));
 }
 
+TEST_F(UIControllerTest, TheEndlessZoomStartsAtItsPicturesSpeedAndThenFollowsTheExposedOne)
+{
+    SceneObject& tunnel = AddElement(root, "Tunnel", {});
+    tunnel.SetActive(false);
+    auto& picture = tunnel.Add<Image>();
+    picture.material().SetFloat(ImageMaterial::kZoomSpeed, 2);
+    auto& exposer = tunnel.Add<InfiniteZoomPropertyExposer>();
+    tunnel.SetActive(true);
+    EXPECT_EQ(exposer.speed(), 2);
+
+    exposer.SetSpeed(0.5f);
+    Step();
+    EXPECT_EQ(picture.material().GetFloat(ImageMaterial::kZoomSpeed), 0.5f);
+    EXPECT_EQ(&exposer.material(), &picture.material());
+}
+
 TEST_F(UIControllerTest, StarsLightUpToTheirValue)
 {
     std::vector<Selectable*> stars;

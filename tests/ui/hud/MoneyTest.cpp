@@ -44,6 +44,19 @@ TEST_F(MoneyTest, APromiseLandsAsSixSharesAndTheCounterCatchesUp)
     EXPECT_EQ(counter.text(), "100");
 }
 
+TEST_F(MoneyTest, AFlightAskedForThroughTheConnectorPaysWhoeverAskedAsItsCoinsLand)
+{
+    auto& connector = runtime.MakeAsset<HUDConnector>();
+    connector.onAnimateCurrency.Add(*hud.Get<HUDItemAnimator>(), &HUDItemAnimator::AnimateCurrency);
+    std::vector<double> shares;
+    connector.AnimateCurrency(desk, 60, {desk, [&](currency share) { shares.push_back(share.value()); }});
+    RunFor(1.5s);
+    EXPECT_TRUE(shares.empty());
+    RunFor(2s);
+    EXPECT_THAT(shares, testing::ElementsAre(10, 10, 10, 10, 10, 10));
+    EXPECT_EQ(bank.coins(), 0);
+}
+
 TEST_F(MoneyTest, TheBalanceIsExactHoweverAFlightIsInterrupted)
 {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
