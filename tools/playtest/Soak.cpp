@@ -50,7 +50,8 @@ const std::array kGauges = {
     Gauge{"figures", [] { return double(AirportSession::figuresMade()); }, 0.10, 20},
     Gauge{"bags", [] { return double(AirportSession::bagsMade()); }, 0.10, 20},
     Gauge{"tasks", [] { return double(Runtime::current().loop().tasks().count()); }, 0.10, 20},
-    Gauge{"resident_mib", ResidentMiB, 0.05, 2},
+    // The heap settles at one of two levels some 3 MiB apart, from one hour to the next.
+    Gauge{"resident_mib", ResidentMiB, 0.05, 4},
 };
 
 using Sample = std::array<double, kGauges.size()>;
@@ -151,8 +152,8 @@ private:
         Settle();
     }
 
-    // The hour's sample is the median of each gauge in it, which neither the start's building work nor the empty
-    // airport just after a reload moves much, while a leak moves it as much as any reading.
+    // The hour's sample is the median of each gauge in it, which the empty airport just after a reload hardly moves,
+    // while a leak moves it as much as any reading.
     void Measure()
     {
         for (std::size_t i = 0; i < kGauges.size(); ++i)
