@@ -6,6 +6,7 @@
 #include "tools/killsave/SavingPlayer.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -248,7 +249,7 @@ nlohmann::ordered_json Run(const Options& options)
         {"found_under_way", tally.foundUnderWay},
         {"found_before_last", tally.foundBeforeLast},
         {"files_left", files},
-        {"wall_seconds", std::round(std::chrono::duration<double>(Clock::now() - start).count())},
+        {"wall_seconds", std::lround(std::chrono::duration<double>(Clock::now() - start).count())},
     };
 }
 
