@@ -116,6 +116,7 @@ public:
 
         _test.Report("hours", std::round(played().totalHours() * 100) / 100);
         _test.Report("reloads", reloaded);
+        _test.Report("of_which_restarts", _restarts);
         _test.Report("wall_seconds", std::round(wallSeconds));
         _test.Report("aircraft", _aircraft);
         _test.Report("passengers", _passengers);
@@ -142,13 +143,23 @@ private:
         Playtest::landside().boarding.controller.events().onExitFromGate.Add(*_stalls, [this] { ++_passengers; });
     }
 
-    // As a prestige does, but keeping what was bought.
+    // Every other time as a prestige does, but keeping what was bought; else the program quits and starts again on its
+    // save.
     void Reload()
     {
         _before = played();
         _stalls.reset();
-        Playtest::core().StartOver();
-        _test.FinishLoading();
+        if (_restart)
+        {
+            _test.Restart();
+            ++_restarts;
+        }
+        else
+        {
+            Playtest::core().StartOver();
+            _test.FinishLoading();
+        }
+        _restart = !_restart;
         Settle();
     }
 
@@ -200,6 +211,8 @@ private:
 
     Playtest& _test;
     std::optional<StallWatch> _stalls;
+    bool _restart = false;
+    int _restarts = 0;
     TimeSpan _before;
     DateTime _sceneStart;
     std::array<std::vector<double>, kGauges.size()> _hour;
