@@ -90,6 +90,7 @@ public:
         _test.MaxOutThroughput();
         _test.GiveTheGatesEveryClass();
         const std::pair bought = Purchases();
+        Playtest::Require(bought.first > 0 && bought.second > 0, "the airport has been bought and staffed");
         // The purchases all at once filled the pools of their effects far beyond what the rest of the run needs. From
         // the saved game they start empty, as after every later reload.
         Settle();
