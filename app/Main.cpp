@@ -24,15 +24,20 @@ struct Arguments
     bool showFps = false;
 };
 
+// A game that cannot be saved is not worth starting, and the player is told so before the window opens.
 std::filesystem::path PrepareDataFolder(const std::string& chosen)
 {
-    if (chosen.empty())
-        return DataFolder::OfUser().path;
-    std::error_code error;
-    std::filesystem::create_directories(chosen, error);
-    if (error)
-        throw std::system_error(error, "Unable to create the data folder " + chosen);
-    return chosen;
+    const DataFolder folder = [&chosen] {
+        if (chosen.empty())
+            return DataFolder::OfUser();
+        std::error_code error;
+        std::filesystem::create_directories(chosen, error);
+        if (error)
+            throw std::system_error(error, "Unable to create the data folder " + chosen);
+        return DataFolder(chosen);
+    }();
+    folder.CheckWritable();
+    return folder.path;
 }
 
 void Play(const Arguments& arguments)

@@ -75,6 +75,22 @@ int SceneManager::CountObjects() const
     return count;
 }
 
+int SceneManager::CountComponents() const
+{
+    std::size_t count = 0;
+    for (const auto& scene : _scenes)
+    {
+        for (const auto& root : scene->_roots)
+        {
+            root->Visit(Search::IncludeInactive, [&count](const SceneObject& object) {
+                count += object._components.size();
+                return true;
+            });
+        }
+    }
+    return static_cast<int>(count);
+}
+
 void SceneManager::RunRequests()
 {
     // What a waking or dying scene asks for waits for the next frame.

@@ -67,6 +67,7 @@ public:
     SceneObject* FindObjectTagged(std::string_view tag) const;
     // Active or not.
     int CountObjects() const;
+    int CountComponents() const;
 
 private:
     friend class Runtime;

@@ -89,6 +89,20 @@ DataFolder DataFolder::OfUser()
     return DataFolder(fs::path(path.get()).parent_path());
 }
 
+void DataFolder::CheckWritable() const
+{
+    const fs::path probe = path / ".writable";
+    Descriptor file(probe, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen())
+    {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(),
+                                fmt::format("The data folder {} cannot be written to", path.string()));
+    }
+    file.Close();
+    ::unlink(probe.c_str());
+}
+
 bool Files::Exists(const fs::path& file)
 {
     std::error_code ignored;

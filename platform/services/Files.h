@@ -17,6 +17,9 @@ struct DataFolder
 
     // The user's own data folder, which is created if need be.
     static DataFolder OfUser();
+
+    // Throws std::system_error, in one sentence that names the folder and the reason, unless a file can be made there.
+    void CheckWritable() const;
 };
 
 // Failures are reported as std::system_error, with the file's name in the message.

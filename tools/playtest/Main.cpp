@@ -13,9 +13,16 @@ namespace Nimbo::Content {
 namespace {
 
 const std::map<std::string, void (*)(Playtest&)> kScenarios = {
-    {"career", PlayCareer},      {"idle", PlayIdle},         {"tour", PlayTour},
-    {"late-tour", PlayLateTour}, {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
+    {"career", PlayCareer}, {"idle", PlayIdle},         {"tour", PlayTour},         {"late-tour", PlayLateTour},
+    {"soak", PlaySoak},     {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
 };
+
+// Where a scenario plays unless told otherwise.
+int DefaultAirport(const std::string& scenario)
+{
+    constexpr int kLargest = 2;
+    return scenario == "soak" ? kLargest : 0;
+}
 
 int Play(const std::string& scenario, const Playtest::Options& options, const std::filesystem::path& keep)
 {
@@ -69,8 +76,11 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--time-scale", options.timeScale, "Game seconds to a second of frames")
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--airport", options.airport, "Which airport, from 0")->check(CLI::NonNegativeNumber);
+    app.add_option("--reloads", options.reloads, "How often the soak reloads the airport")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--until", options.until, "The milestone at which a career ends")->capture_default_str();
-    app.add_flag("--diary", options.diary, "Print the purchases and flights of a career, and how it stands");
+    app.add_flag("--diary", options.diary,
+                 "Print the purchases and flights of a career and how it stands, or the hours of a soak");
     app.add_option("--shots", options.shots, "Write pictures to this folder")->option_text("DIR");
     app.add_option("--keep", keep, "Leave the save in this new folder, for nimbo --data-dir")->option_text("DIR");
     app.add_option("--size", options.size, "The screen's size (540x960 unless given)")
@@ -79,5 +89,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
         ->check(CLI::Range(160, 8192));
     app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "pl"}));
     CLI11_PARSE(app, argc, argv);
+    if (app.count("--airport") == 0)
+        options.airport = DefaultAirport(scenario);
     return Play(scenario, options, keep);
 }

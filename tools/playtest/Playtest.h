@@ -19,6 +19,8 @@ public:
         std::optional<double> minutes;
         std::optional<float> timeScale;
         int airport = 0;
+        // Of the airport's scene, spread over the run.
+        std::optional<int> reloads;
         std::string until = "third_airport";
         bool diary = false;
         std::filesystem::path shots;

@@ -15,6 +15,10 @@ void PlayTour(Playtest& test);
 void PlayLateTour(Playtest& test);
 // A new player taps only where the tutorial points. Reports the second at which each lesson ended.
 void PlayTutorial(Playtest& test);
+// Leaves the largest airport, fully bought and automated, to itself for a day, reloading its scene or restarting the
+// program now and then. Fails on a stall, on anything lost, or when memory or the counts of objects, figures, bags or
+// tasks grow after the first hour.
+void PlaySoak(Playtest& test);
 // Reports by how many percent each upgrade, booster and technology raises the income, and fails if one does not.
 void PlayUpgrades(Playtest& test);
 

@@ -3,6 +3,7 @@
 #include "game/core/save/SaveFormat.h"
 #include "game/model/GameData.h"
 #include "platform/services/Files.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -11,6 +12,7 @@
 namespace Nimbo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -62,6 +64,29 @@ protected:
     }
 
     double CoinsOnDisk() { return file.Read().value()["bankState"]["_coins"]["_value"].AsDouble(); }
+    static double CoinsIn(const std::filesystem::path& path)
+    {
+        return Json::Parse(Files::Read(path).value(), "save")["bankState"]["_coins"]["_value"].AsDouble();
+    }
+
+    // Two saves, then a third under the fault: the error says why, and the first two are still there.
+    void ExpectAFailedSaveToKeepTheOldOnes(const std::function<std::shared_ptr<void>()>& fault, const char* reason)
+    {
+        ASSERT_TRUE(file.Write(SnapshotWithCoins(1)));
+        ASSERT_TRUE(file.Write(SnapshotWithCoins(2)));
+        {
+            const std::shared_ptr<void> lasting = fault();
+            EXPECT_FALSE(file.Write(SnapshotWithCoins(3)));
+        }
+        EXPECT_THAT(log.Take(LogLevel::Error),
+                    ElementsAre(AllOf(HasSubstr("The game was not saved"), HasSubstr(reason))));
+        EXPECT_EQ(CoinsIn(file.path()), 2);
+        EXPECT_EQ(CoinsIn(file.backupPath()), 1);
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 2);
+
+        EXPECT_TRUE(file.Write(SnapshotWithCoins(4)));
+        EXPECT_EQ(CoinsOnDisk(), 4);
+    }
 
     LogCapture log;
     TemporaryFolder folder;
@@ -133,6 +158,31 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndThePreviousOneTakesItsPlace)
         EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre(HasSubstr(reason)));
         EXPECT_EQ(Files::Read(folder / fmt::format("save.damaged-{}", kept)), damage);
     }
+}
+
+TEST_F(SaveFileTest, AFullDiskLeavesTheLastSaveAndTheOneBeforeWhole)
+{
+    const std::pair<std::function<std::shared_ptr<void>()>, const char*> cases[] = {
+        {[] { return std::make_shared<NearlyFullDisk>(100); }, "File too large"},
+        {[this] {
+             std::filesystem::create_symlink("/dev/full", std::filesystem::path(file.path()) += ".tmp");
+             return nullptr;
+         },
+         "No space left on device"},
+    };
+    for (const auto& [fault, reason] : cases)
+    {
+        SCOPED_TRACE(reason);
+        ExpectAFailedSaveToKeepTheOldOnes(fault, reason);
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeWrittenToLeavesTheLastSaveAndTheOneBeforeWhole)
+{
+    if (!ReadOnlyFolder(folder.path()).holds())
+        GTEST_SKIP() << "Nothing keeps this process from writing to a read-only folder";
+    ExpectAFailedSaveToKeepTheOldOnes([this] { return std::make_shared<ReadOnlyFolder>(folder.path()); },
+                                      "Permission denied");
 }
 
 TEST_F(SaveFileTest, ALateWriteOfAnOlderSnapshotDoesNotUndoANewerOne)

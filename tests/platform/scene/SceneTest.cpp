@@ -60,6 +60,11 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndDisablesEverythingFirst)
     const Handle<Probe> b = &parent.AddChild("Child").Add<Probe>(diary, "b");
     Step();
     TakeDiary();
+    b->object().SetActive(false);
+    EXPECT_EQ(runtime.scenes().CountComponents(), 2);
+    b->object().SetActive(true);
+    Step();
+    TakeDiary();
 
     a->during["update"] = [&] {
         b->Destroy();
@@ -72,6 +77,7 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndDisablesEverythingFirst)
     EXPECT_EQ(diary, "a.update b.update a.late b.late b.disable a.disable b.destroy a.destroy");
     EXPECT_FALSE(a || b);
     EXPECT_EQ(runtime.scenes().CountObjects(), 0);
+    EXPECT_EQ(runtime.scenes().CountComponents(), 0);
 }
 
 TEST_F(SceneTest, AChildIsFreedBeforeItsParentWhicheverWasDestroyedFirst)

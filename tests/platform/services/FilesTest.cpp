@@ -1,11 +1,9 @@
 #include "platform/services/Files.h"
 
 #include "platform/services/SettingsStore.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 #include <gmock/gmock.h>
 
@@ -13,27 +11,6 @@ namespace Nimbo {
 namespace {
 
 using testing::SizeIs;
-
-// Lets files grow only so far, as a disk that fills up does.
-class NearlyFullDisk
-{
-public:
-    explicit NearlyFullDisk(rlim_t bytesLeft) : _oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &_oldLimit);
-        const rlimit limit{bytesLeft, _oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~NearlyFullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &_oldLimit);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    void (*_oldHandler)(int);
-    rlimit _oldLimit{};
-};
 
 TEST(FilesTest, AWriteThatRunsOutOfRoomLeavesTheFileAndItsBackupWhole)
 {
@@ -50,6 +27,33 @@ TEST(FilesTest, AWriteThatRunsOutOfRoomLeavesTheFileAndItsBackupWhole)
     EXPECT_EQ(Files::Read(folder / "file"), "second");
     EXPECT_EQ(Files::Read(folder / "backup"), "first");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 2);
+}
+
+TEST(DataFolderTest, AFolderThatCannotTakeTheSaveIsNamedWithTheReason)
+{
+    const TemporaryFolder folder;
+    EXPECT_NO_THROW(DataFolder(folder.path()).CheckWritable());
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 0);
+
+    const auto failure = [](const std::filesystem::path& path) {
+        try
+        {
+            DataFolder(path).CheckWritable();
+            return std::string("none");
+        }
+        catch (const std::system_error& error)
+        {
+            return std::string(error.what());
+        }
+    };
+    EXPECT_EQ(
+        failure(folder / "gone"),
+        fmt::format("The data folder {} cannot be written to: No such file or directory", (folder / "gone").string()));
+    const ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.holds())
+        GTEST_SKIP() << "Nothing keeps this process from writing to a read-only folder";
+    EXPECT_EQ(failure(folder.path()),
+              fmt::format("The data folder {} cannot be written to: Permission denied", folder.path().string()));
 }
 
 TEST(SettingsStoreTest, DamagedFilesAreAllKeptAndTheStoreStartsAfresh)
