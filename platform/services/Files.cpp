@@ -79,6 +79,16 @@ void SyncFolderOf(const fs::path& file)
         ::fsync(folder.number());
 }
 
+fs::path FreeAsideName(const fs::path& file)
+{
+    for (int number = 1;; ++number)
+    {
+        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
+        if (!Files::Exists(aside))
+            return aside;
+    }
+}
+
 } // namespace
 
 DataFolder DataFolder::OfUser()
@@ -151,14 +161,20 @@ void Files::WriteAtomically(const fs::path& file, std::string_view bytes, const 
 
 fs::path Files::KeepAside(const fs::path& file)
 {
-    for (int number = 1;; ++number)
-    {
-        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-        if (Exists(aside))
-            continue;
-        fs::rename(file, aside);
-        return aside;
-    }
+    fs::path aside = FreeAsideName(file);
+    fs::rename(file, aside);
+    return aside;
+}
+
+fs::path Files::CopyAside(const fs::path& file)
+{
+    fs::path aside = FreeAsideName(file);
+    std::error_code error;
+    fs::create_hard_link(file, aside, error);
+    if (error)
+        fs::copy_file(file, aside);
+    SyncFolderOf(aside);
+    return aside;
 }
 
 } // namespace Nimbo

@@ -37,6 +37,8 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
 
 // Moves a damaged file to a name that is not taken, and returns that name.
 std::filesystem::path KeepAside(const std::filesystem::path& file);
+// The same, but leaves the file where it is too, for a caller that replaces it in one step.
+std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 } // namespace Files
 } // namespace Nimbo

@@ -50,13 +50,21 @@ std::optional<Json> SaveFile::Read()
     if (auto document = ReadChecked(_path))
         return document;
 
-    auto previous = ReadChecked(backupPath());
-    if (previous)
-    {
-        Log::Warning("Continuing from the previous save");
-        if (!exists())
-            RunGuarded([this] { std::filesystem::rename(backupPath(), _path); });
-    }
+    // The damaged save stays in place until the backup replaces it in one step, so that a stop in between still
+    // finds a save to recover from.
+    std::optional<Json> previous = ReadChecked(backupPath());
+    RunGuarded([&] {
+        if (previous)
+        {
+            Log::Warning("The file is kept as {}", Files::CopyAside(_path).string());
+            Log::Warning("Continuing from the previous save");
+            std::filesystem::rename(backupPath(), _path);
+        }
+        else
+        {
+            Log::Warning("The file is kept as {}", Files::KeepAside(_path).string());
+        }
+    });
     return previous;
 }
 
@@ -74,7 +82,8 @@ std::optional<Json> SaveFile::ReadChecked(const std::filesystem::path& file) con
     catch (const std::exception& failure)
     {
         Log::Error("The saved game cannot be loaded: {}", failure.what());
-        RunGuarded([&] { Log::Warning("The file is kept as {}", Files::KeepAside(file).string()); });
+        if (file != _path)
+            RunGuarded([&] { Log::Warning("The file is kept as {}", Files::KeepAside(file).string()); });
         return std::nullopt;
     }
 }

@@ -160,6 +160,27 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndThePreviousOneTakesItsPlace)
     }
 }
 
+TEST_F(SaveFileTest, AStopWhileRecoveringStillFindsThePreviousSaveAndABadBackupLeavesAFirstRun)
+{
+    file.Write(SnapshotWithCoins(1));
+    file.Write(SnapshotWithCoins(2));
+    Files::WriteAtomically(file.path(), "{");
+    // What a stop just after the damaged save was copied aside leaves behind: it is still in place.
+    Files::CopyAside(file.path());
+    EXPECT_EQ(CoinsOnDisk(), 1);
+    EXPECT_FALSE(Files::Exists(file.backupPath()));
+    EXPECT_EQ(Files::Read(folder / "save.damaged-1"), "{");
+    EXPECT_EQ(Files::Read(folder / "save.damaged-2"), "{");
+
+    Files::WriteAtomically(file.path(), "[", file.backupPath());
+    Files::WriteAtomically(file.path(), "]", file.backupPath());
+    EXPECT_FALSE(file.Read());
+    EXPECT_FALSE(file.exists());
+    EXPECT_EQ(Files::Read(folder / "save.damaged-3"), "]");
+    EXPECT_EQ(Files::Read(folder / "save.previous.damaged-1"), "[");
+    EXPECT_THAT(log.Take(LogLevel::Error), SizeIs(3));
+}
+
 TEST_F(SaveFileTest, AFullDiskLeavesTheLastSaveAndTheOneBeforeWhole)
 {
     const std::pair<std::function<std::shared_ptr<void>()>, const char*> cases[] = {
