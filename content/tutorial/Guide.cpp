@@ -128,7 +128,7 @@ void Guide::ShowHand(const SceneObject* target)
     const bool fromAbove = rect.center().y / pixelsPerUnit < kHandReach;
     Vec2 point = rect.center();
     if (rect.width() / pixelsPerUnit > kCaptionedWidth)
-        point += rect.size() * Vec2(0.16f, fromAbove ? 0.2f : -0.2f);
+        point += rect.size() * Vec2(0.34f, fromAbove ? 0.3f : -0.3f);
     _parts.fingertip.Get<RectTransform>()->SetAnchoredPosition(point / pixelsPerUnit);
     _parts.fingertip.transform().SetLocalRotation(Euler(0, 0, fromAbove ? 150 : 0));
     if (!_parts.hand.isOpen())
