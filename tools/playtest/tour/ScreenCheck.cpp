@@ -92,17 +92,13 @@ std::optional<Shown> Showing(const Label& label)
         (box.size() - extent) * Vec2(Fraction(label.format().horizontal), 1 - Fraction(label.format().vertical));
     const Rect ink = placement->ToScreen(Rect{box.min + lead, box.min + lead + extent});
 
-    Rect visible = ink;
+    // Faded out, or cut away by the masks above it.
+    const Rect visible = Intersection(ink, placement->clip);
+    if (placement->alpha <= 0.05f)
+        return std::nullopt;
     const SceneObject* window = &object;
-    for (const SceneObject* above = &object; above != nullptr && above != &canvas->object(); above = above->parent())
-    {
-        const auto* group = above->Get<CanvasGroup>();
-        if (group != nullptr && group->alpha() <= 0)
-            return std::nullopt;
-        if (above->Get<RectMask>() != nullptr)
-            visible = Intersection(visible, above->Get<RectTransform>()->ScreenRect());
-        window = above;
-    }
+    while (window->parent() != nullptr && window->parent() != &canvas->object())
+        window = window->parent();
     if (IsEmpty(visible))
         return std::nullopt;
     return Shown{&label, window, ink, visible};
