@@ -11,7 +11,7 @@ namespace {
 
 using namespace Theme;
 
-constexpr float kCardHeight = 156;
+constexpr float kCardHeight = 144;
 constexpr float kTextLeft = 164;
 constexpr float kConfirmWidth = 190;
 // How far the hand reaches from its fingertip.
@@ -21,9 +21,9 @@ constexpr float kCaptionedWidth = 160;
 
 Anchoring AnchoringOf(Hint::Place place)
 {
-    // At the top it leaves the counters in view.
+    // At the top it leaves the counters in view, and the aircraft's ring below it.
     if (place == Hint::Place::Top)
-        return Anchoring::Top(kCardHeight, {20, 128, 20, 0}).WithMaxWidth(kColumnWidth);
+        return Anchoring::Top(kCardHeight, {20, 120, 20, 0}).WithMaxWidth(kColumnWidth);
     const float bottom = place == Hint::Place::AboveMenu ? 320 : 14;
     return Anchoring::Bottom(kCardHeight, {20, 0, 20, bottom}).WithMaxWidth(kColumnWidth);
 }
@@ -128,7 +128,7 @@ void Guide::ShowHand(const SceneObject* target)
     const bool fromAbove = rect.center().y / pixelsPerUnit < kHandReach;
     Vec2 point = rect.center();
     if (rect.width() / pixelsPerUnit > kCaptionedWidth)
-        point += rect.size() * Vec2(0.16f, fromAbove ? 0.2f : -0.2f);
+        point += rect.size() * Vec2(0.34f, fromAbove ? 0.3f : -0.3f);
     _parts.fingertip.Get<RectTransform>()->SetAnchoredPosition(point / pixelsPerUnit);
     _parts.fingertip.transform().SetLocalRotation(Euler(0, 0, fromAbove ? 150 : 0));
     if (!_parts.hand.isOpen())

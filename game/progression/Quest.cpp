@@ -25,7 +25,8 @@ std::string Quest::translatedDescription() const
 
 std::string Quest::progressDisplay() const
 {
-    return FormatText("{0} / {1}", currentValueDisplay(), targetValueDisplay());
+    // Whatever is done beyond the goal is not shown, so a finished quest reads as exactly full.
+    return FormatText("{0} / {1}", isComplete() ? targetValueDisplay() : currentValueDisplay(), targetValueDisplay());
 }
 
 int Quest::GetHashCode() const

@@ -49,6 +49,7 @@ public:
     Canvas() = default;
     explicit Canvas(const Settings& settings) : _settings(settings) {}
 
+    const Settings& settings() const { return _settings; }
     RenderMode renderMode() const { return _settings.renderMode; }
     void SetRenderMode(RenderMode mode);
     int sortingOrder() const { return _settings.sortingOrder; }

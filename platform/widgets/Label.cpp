@@ -93,7 +93,8 @@ void Label::PaintLayer(Painter& painter, const Rect& rect, Layer layer) const
 
         if (character.sprite >= 0)
         {
-            const Rect cell = CellOf(glyph);
+            Rect cell = CellOf(glyph);
+            cell.max.x = cell.min.x + TextLayout::kSpriteSize * glyph.size;
             if (layer == Layer::Face)
                 painter.DrawInlineSprite({rect.min + cell.min, rect.min + cell.max}, text.sprites[character.sprite],
                                          face);

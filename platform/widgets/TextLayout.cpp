@@ -34,7 +34,10 @@ public:
             glyph.size = format.size * character.style.scale;
             glyph.typeface = character.style.typeface.value_or(format.typeface);
             if (character.sprite >= 0)
-                glyph.advance = TextLayout::kSpriteSize * glyph.size;
+            {
+                glyph.pen.x = TextLayout::kSpriteGap / 2 * glyph.size;
+                glyph.advance = (TextLayout::kSpriteSize + TextLayout::kSpriteGap) * glyph.size;
+            }
             else if (character.code != U'\n')
                 glyph.advance = fonts.Advance(glyph.typeface, character.code) * glyph.size;
             if (format.fixedDigits && character.code >= U'0' && character.code <= U'9')

@@ -55,6 +55,8 @@ struct TextLayout
 
     // The side of an inline sprite, in ems.
     static constexpr float kSpriteSize = 1.15f;
+    // The room that an inline sprite keeps clear around itself, in ems, half on either side.
+    static constexpr float kSpriteGap = 0.3f;
 
     static TextLayout Arrange(const RichText& text, const TextFormat& format, Vec2 box);
     // The size of the text at its full size, wrapped to a width.

@@ -1,10 +1,12 @@
 #include "tools/player/Pupil.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Scenarios.h"
+#include "tools/playtest/tour/ScreenCheck.h"
 
 #include "game/airport/airside/ControllerAutomation.h"
 #include "game/airport/terminal/BoardingSectionController.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Nimbo::Content {
@@ -18,9 +20,19 @@ void PlayTutorial(Playtest& test)
 
     Pupil pupil(test);
     std::set<std::string> seen;
+    std::set<std::string> blemishes;
     pupil.beforeTap = [&](const std::string& term) {
-        if (seen.insert(Pupil::lesson() + term).second)
-            test.Shoot(fmt::format("{:02}-{}", seen.size(), term));
+        if (!seen.insert(Pupil::lesson() + term).second)
+            return;
+        // A step that only points has no sentence of its own.
+        std::string picture = term.empty() ? Pupil::lesson() : term;
+        std::ranges::replace(picture, ' ', '-');
+        for (const std::string& blemish : FindBlemishes())
+        {
+            if (blemishes.insert(blemish).second)
+                fmt::print(stderr, "{}: {}\n", picture, blemish);
+        }
+        test.Shoot(fmt::format("{:02}-{}", seen.size(), picture));
     };
 
     const DateTime start = DateTime::Now();
@@ -32,6 +44,7 @@ void PlayTutorial(Playtest& test)
         test.Report(lesson, std::round((DateTime::Now() - start).totalSeconds()));
     }
     test.Report("taps", pupil.taps());
+    test.Require(blemishes.empty(), "no step of the tutorial shows a blemish");
     test.Require(test.landside().checkIn.desks.front().automation.isAutomationEnabled(),
                  "the check-in desk is staffed");
     test.Require(test.landside().boarding.controller.activeControllerCount() == 2, "a second gate is open");

@@ -25,6 +25,8 @@ void CurrencyButton::SetAmount(currency amount)
     _parts.text.SetText(amount == 0 ? Utils::Translate("Button.Free") : amount.ToString("###.#"));
     UpdateInteractability();
     _parts.icon.SetSprite(SpriteOf(amount.type()));
+    // A free button shows no currency beside its word.
+    _parts.icon.object().SetActive(amount != 0);
 }
 
 void CurrencyButton::SetCanSpend(bool canSpend)

@@ -16,8 +16,8 @@ constexpr float kToastTime = 1.2f;
 constexpr float kToastRise = 70;
 constexpr float kToastHeight = 4.5f;
 
-// On the screen, in units of the world canvas.
-const Vec2 kToastRoom{190, 70};
+// In units of the world canvas, wide enough for the longest figure.
+const Vec2 kToastRoom{300, 70};
 
 // A busy desk earns many times a second, and from afar a whole row of them has room for one toast. This adds up what
 // comes in while an earlier toast is still in the way.
@@ -51,9 +51,16 @@ private:
     bool AreClose(const Component& one, const Component& other) const
     {
         const Camera& camera = *_canvas.worldCamera();
-        const Vec2 apart = camera.WorldToScreenPoint(one.transform().position()) -
-                           camera.WorldToScreenPoint(other.transform().position());
-        return glm::all(glm::lessThan(glm::abs(apart), kToastRoom * _canvas.scaleFactor()));
+        const Vec3 here = camera.WorldToScreenPoint(one.transform().position());
+        const Vec2 apart = Vec2(here) - Vec2(camera.WorldToScreenPoint(other.transform().position()));
+        // A toast grows and shrinks with the zoom, within the canvas's bounds.
+        const float perMetre =
+            camera.WorldToScreenPoint(one.transform().position() + camera.transform().up()).y - here.y;
+        const Canvas::Settings& settings = _canvas.settings();
+        const float perUnit =
+            std::clamp(perMetre * _canvas.transform().scale().y, settings.minApparentScale * _canvas.scaleFactor(),
+                       settings.maxApparentScale * _canvas.scaleFactor());
+        return glm::all(glm::lessThan(glm::abs(apart), kToastRoom * perUnit));
     }
 
     void OnUpdate() override

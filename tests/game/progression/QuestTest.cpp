@@ -104,6 +104,8 @@ TEST_F(QuestTest, ALevelCounterNeverFallsAndAWrongWireIsReported)
     quests.OnAbsoluteEvent(LevelUpPower, &unknown, 5);
     quests.OnAbsoluteEvent(LevelUpPower, &unknown, 2);
     EXPECT_EQ(quests.GetQuest(0)->progressDisplay(), "5 / 9");
+    quests.OnAbsoluteEvent(LevelUpPower, &unknown, 24);
+    EXPECT_EQ(quests.GetQuest(0)->progressDisplay(), "9 / 9") << "a finished quest shows nothing beyond its goal";
 
     quests.object().Destroy();
     Step();

@@ -76,6 +76,16 @@ TEST_F(TextTest, CountersKeepTheirWidth)
     EXPECT_EQ(width("111", true), width("808", true));
 }
 
+TEST_F(TextTest, AnInlineIconKeepsClearOfTheLettersBesideIt)
+{
+    const TextLayout layout = Arranged("a<sprite name=\"coin\">x", {.size = 100}, {1000, 200});
+    const TextLayout::Glyph& before = layout.glyphs.at(0);
+    const TextLayout::Glyph& icon = layout.glyphs.at(1);
+    const TextLayout::Glyph& after = layout.glyphs.at(2);
+    EXPECT_GE(icon.pen.x - (before.pen.x + before.advance), 10);
+    EXPECT_GE(after.pen.x - (icon.pen.x + TextLayout::kSpriteSize * icon.size), 10);
+}
+
 TEST_F(TextTest, LinksAreFoundWhereTheyAreShown)
 {
     Label& label = AddLabel(root, "<link=\"0\">Privacy</link><br>and<br><link=\"1\">terms</link>", Anchoring::Top(360),

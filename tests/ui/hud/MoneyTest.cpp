@@ -116,5 +116,19 @@ TEST_F(MoneyTest, AButtonSpendsOnlyWhatIsAffordableAndAllowedAtTheClick)
     EXPECT_EQ(bank.coins(), 3750);
 }
 
+TEST_F(MoneyTest, AFreeButtonShowsNoCurrencyBesideItsWord)
+{
+    Button& face = AddButton(hud, "Take", Anchoring::Fill(), {});
+    Label& price = AddLabel(face.object(), "", Anchoring::Fill(), {});
+    Image& icon = AddPicture(face.object(), {}, Anchoring::Fill());
+    auto& button = face.object().Add<CurrencyButton>(CurrencyButton::Parts{&bank, face, {}, price, icon});
+
+    button.SetAmount({0, CurrencyType::SuperCash});
+    EXPECT_FALSE(icon.object().activeSelf());
+    button.SetAmount({10, CurrencyType::SuperCash});
+    EXPECT_TRUE(icon.object().activeSelf());
+    EXPECT_EQ(price.text(), "10");
+}
+
 } // namespace
 } // namespace Nimbo::UI

@@ -6,8 +6,8 @@
 
 namespace Nimbo::Content {
 
-// One line for each raw term, stray tag or placeholder, text that spills out of its place or has shrunk too far, and
-// button too small for a finger.
+// One line for each raw term, stray tag or placeholder, count past its whole, text that spills out of its place, has
+// shrunk too far, runs off the screen or lies over another text of its window, and button too small for a finger.
 std::vector<std::string> FindBlemishes();
 
 } // namespace Nimbo::Content
