@@ -69,7 +69,10 @@ const std::array<std::int64_t, 14> kWholeNumbers = {
     std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1, std::numeric_limits<std::int64_t>::max(),
     std::numeric_limits<std::int64_t>::min(), std::int64_t{1} << 53,
     // Moments: the last tick of year 9999, and a local mark on it.
-    3'155'378'975'999'999'999, -5'067'993'061'000'000'000};
+    3'155'378'975'999'999'999, -6'067'993'060'854'775'809};
+
+// The first of them fit in 32 bits.
+constexpr std::size_t kSmallWholeNumbers = 8;
 
 const std::array<double, 10> kFractions = {0.5,
                                            -0.0,
@@ -112,12 +115,53 @@ Mutator::Mutator(std::uint64_t seed, const std::vector<std::string>& seeds) : _r
 
 std::string Mutator::Mutate(const std::string& input, const std::string& other)
 {
+    // Edits of values alone mostly leave a file that the game reads, and so carry absurd values through the whole load.
+    if (Chance(0.4))
+    {
+        std::string result = MutateValues(input);
+        if (result != input)
+            return result;
+    }
     std::string result = Chance(0.75) ? MutateTree(input, other) : input;
     if (result == input || Chance(0.25))
         MutateBytes(result, other);
     if (result.size() > kMostBytes)
         result.resize(kMostBytes);
     return result;
+}
+
+std::string Mutator::MutateValues(const std::string& input)
+{
+    Node document = ParseOrNull(input);
+    if (document.is_discarded())
+        return input;
+    std::vector<Place> places;
+    Collect(document, nullptr, {}, 0, places);
+    std::erase_if(places, [](const Place& place) { return !place.node->is_number() && !place.node->is_array(); });
+    if (places.empty())
+        return input;
+
+    for (std::size_t edits = 1 + Below(4); edits > 0; --edits)
+    {
+        Node& node = *places[Below(places.size())].node;
+        if (node.is_array())
+        {
+            // A thousand desks, or stands, or boosters, all like one of those there.
+            if (node.empty() || node.dump().size() > kMostListBytes / 16)
+                continue;
+            const Node copy = node[Below(node.size())];
+            const std::size_t most = kMostListBytes / (copy.dump().size() + 1);
+            node = Node::array_t(std::min(most, std::array<std::size_t, 3>{10, 1000, 3000}[Below(3)]), copy);
+            // The nodes below it are gone.
+            break;
+        }
+        // Mostly within the range of the fields that hold levels and counts, which refuse the rest.
+        if (node.is_number_integer() || Chance(0.3))
+            node = kWholeNumbers[Below(Chance(0.8) ? kSmallWholeNumbers : kWholeNumbers.size())];
+        else
+            node = kFractions[Below(kFractions.size())];
+    }
+    return document.dump(Chance(0.5) ? 4 : -1, ' ', false, Node::error_handler_t::replace);
 }
 
 std::string Mutator::MutateTree(const std::string& input, const std::string& other)

@@ -19,6 +19,8 @@ public:
     std::string Mutate(const std::string& input, const std::string& other);
 
 private:
+    // Numbers become other numbers, and lists grow long.
+    std::string MutateValues(const std::string& input);
     std::string MutateTree(const std::string& input, const std::string& other);
     void MutateBytes(std::string& bytes, const std::string& other);
 
