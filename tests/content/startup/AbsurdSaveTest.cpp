@@ -5,6 +5,8 @@
 #include "game/core/save/SaveFormat.h"
 #include "game/economy/Bank.h"
 #include "game/model/AttributesHolder.h"
+#include "game/progression/Booster.h"
+#include "game/progression/BoosterCatalog.h"
 #include "platform/base/Json.h"
 #include "platform/services/Files.h"
 
@@ -107,6 +109,16 @@ protected:
         }
     }
 
+    static void ExpectBoostersToEndInTime()
+    {
+        for (const TimedBooster* booster : Runtime::Service<BoosterCatalog>().All<TimedBooster>())
+        {
+            SCOPED_TRACE(booster->name());
+            EXPECT_LE(booster->boosterTimeEnd() - DateTime::Now(), TimeSpan::FromMinutes(booster->minutesMax()));
+            EXPECT_LE(booster->progress(), 1);
+        }
+    }
+
     static void ExpectSaneBalances()
     {
         for (const currency balance : {bank().coins(), bank().superCash(), bank().researchPoints()})
@@ -179,6 +191,7 @@ TEST_F(AbsurdSaveTest, ASaveWithAbsurdValuesStillPlaysAndIsKeptInBounds)
         EXPECT_LE(Engine::timeScale(), 10);
         ExpectEveryLevelInRange(everyPlace);
         ExpectSaneBalances();
+        ExpectBoostersToEndInTime();
         Quit();
         ExpectASoundSaveOnDisk();
         EXPECT_THAT(log.Take(LogLevel::Error), IsEmpty());
