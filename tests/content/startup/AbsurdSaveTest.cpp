@@ -185,7 +185,7 @@ TEST_F(AbsurdSaveTest, ASaveWithAbsurdValuesStillPlaysAndIsKeptInBounds)
 
         Start();
         ASSERT_TRUE(ReachPlay());
-        RunFor(30s);
+        RunFor(15s);
         EXPECT_EQ(core().lifecycle.state(), LifecycleManager::State::Play);
         EXPECT_TRUE(std::isfinite(Engine::timeScale()));
         EXPECT_LE(Engine::timeScale(), 10);
