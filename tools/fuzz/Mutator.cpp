@@ -16,7 +16,7 @@ using Node = nlohmann::ordered_json;
 
 constexpr std::size_t kMostBytes = std::size_t{4} << 20;
 // A list of copies grows to about this size at most: a thousand desks, not a million.
-constexpr std::size_t kMostListBytes = std::size_t{256} << 10;
+constexpr std::size_t kMostListBytes = std::size_t{64} << 10;
 
 // A node of the tree and where it hangs, so that it can be replaced, removed or copied beside itself.
 struct Place
@@ -199,7 +199,7 @@ std::string Mutator::MutateTree(const std::string& input, const std::string& oth
             if (node.is_number())
                 node = -node.get<double>() * static_cast<double>(1 + Below(1'000'000));
             else
-                node = std::string(Below(8) == 0 ? 100'000 : Below(8), 'x');
+                node = std::string(Below(8) == 0 ? 20'000 : Below(8), 'x');
             break;
         case 5:
             node = Chance(0.5) ? Node::array() : Node::object();
