@@ -140,7 +140,9 @@ void TimedBooster::Persist(BoosterState& state) const
 
 void TimedBooster::Restore(const BoosterState& state)
 {
-    _boosterTimeEnd = dynamic_cast<const TimedBoosterState&>(state).timeEnd;
+    // No upgrade reaches further than the longest run from now; a later end is a damaged save or a clock set back.
+    _boosterTimeEnd = std::min(dynamic_cast<const TimedBoosterState&>(state).timeEnd,
+                               DateTime::Now() + TimeSpan::FromMinutes(_minutesMax));
 }
 
 void TimedBooster::OnReset()

@@ -146,14 +146,15 @@ void Fields(auto& field, QuestsPersistedData& data)
     field("definitions", data.definitions);
 }
 
-// A saved amount must be of the currency that its place already holds.
+// A saved amount must be of the currency that its place already holds. No balance can fall below zero, so a negative
+// one is damage, and a player who could never buy anything again would be worse off than one who starts from nothing.
 void Fields(auto& field, currency& amount)
 {
     double value = amount.value();
     CurrencyType type = amount.type();
     field("_value", value);
     field("_type", type);
-    amount = currency(value, type);
+    amount = currency(value > 0 ? value : 0, type);
 }
 
 void Fields(auto& field, BankData& data)

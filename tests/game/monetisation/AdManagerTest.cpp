@@ -4,6 +4,7 @@
 #include "platform/services/LocalAdService.h"
 #include "tests/support/RuntimeTest.h"
 
+#include <atomic>
 #include <thread>
 
 namespace Nimbo {
@@ -89,6 +90,114 @@ TEST_F(AdManagerTest, AnAdThatWasLoadingWhenConsentWasWithdrawnIsNeverOffered)
     EXPECT_TRUE(heard.empty() && ads.IsRewardedAdLoading() && !ads.IsRewardedAdReady());
     Step(30);
     EXPECT_TRUE(ads.IsRewardedAdReady());
+}
+
+// Answers from threads that nobody waits for, as an ad network's library does, so that a race between them and the game
+// can show.
+class FreeThreadedAdService final : public AdService
+{
+public:
+    ~FreeThreadedAdService() override { JoinAll(); }
+
+    void Initialize(const Configuration& /*configuration*/) override {}
+    std::shared_ptr<RewardedAd> Load(const Request& /*request*/, Reporter reporter) override
+    {
+        auto ad = std::make_shared<Ad>(*this, std::move(reporter));
+        Answer([ad] {
+            ad->loaded = true;
+            ad->reporter(AdReport::Loaded);
+        });
+        return ad;
+    }
+    bool isShowing() const override { return false; }
+
+    // Until every answer, and every answer that those led to, has been given.
+    void JoinAll()
+    {
+        for (std::vector<std::thread> threads;; threads.clear())
+        {
+            {
+                const std::lock_guard lock(_mutex);
+                threads.swap(_threads);
+            }
+            if (threads.empty())
+                return;
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    }
+
+    std::atomic<int> shows = 0;
+
+private:
+    struct Ad final : RewardedAd, std::enable_shared_from_this<Ad>
+    {
+        Ad(FreeThreadedAdService& owner, Reporter listener) : service(owner), reporter(std::move(listener)) {}
+
+        bool IsLoaded() const override { return loaded; }
+        void Show() override
+        {
+            ++service.shows;
+            service.Answer([self = shared_from_this()] {
+                for (const AdReport report : {AdReport::Opening, AdReport::EarnedReward, AdReport::Closed})
+                    self->reporter(report);
+            });
+        }
+
+        FreeThreadedAdService& service;
+        const Reporter reporter;
+        std::atomic<bool> loaded = false;
+    };
+
+    void Answer(std::function<void()> answer)
+    {
+        const std::lock_guard lock(_mutex);
+        _threads.emplace_back(std::move(answer));
+    }
+
+    std::mutex _mutex;
+    std::vector<std::thread> _threads;
+};
+
+class FreeThreadedAdsTest : public RuntimeTest, public IAdsListener
+{
+protected:
+    // Not in the constructor: the service's threads may call in at once.
+    void SetUp() override { ads.RegisterForChanges(*this); }
+
+    void OnAdShown() override { ++shown; }
+    void OnUserEarnedReward() override { ++rewarded; }
+    void OnAdClosed() override { ++closed; }
+
+    FreeThreadedAdService service;
+    GameSettings& settings = runtime.MakeAsset<GameSettings>();
+    AdManager& ads = runtime.MakeAsset<AdManager>(service, settings, AdManager::Settings{.adUnit = "unit"});
+    // Plain counts: the manager never lets two of the service's threads into a listener at once.
+    int shown = 0;
+    int rewarded = 0;
+    int closed = 0;
+};
+
+TEST_F(FreeThreadedAdsTest, ReportsFromTheNetworksThreadsWhileThePlayerKeepsTappingAreEachHeardOnce)
+{
+    IAdsListener other;
+    for (int tap = 0; tap < 300; ++tap)
+    {
+        ads.RegisterForChanges(other);
+        ads.ShowRewardedAd();
+        if (tap % 7 == 0)
+            settings.SetPersonalizedAds(tap % 2 == 0);
+        ads.IsRewardedAdReady();
+        ads.UnregisterFromChanges(other);
+        if (tap % 10 == 0)
+            std::this_thread::yield();
+    }
+    service.JoinAll();
+
+    EXPECT_GT(service.shows, 0);
+    EXPECT_EQ(shown, service.shows);
+    EXPECT_EQ(rewarded, service.shows);
+    EXPECT_EQ(closed, service.shows);
 }
 
 } // namespace
