@@ -3,6 +3,7 @@
 #include "content/windows/sections/BottomSheet.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Ease.h"
+#include "platform/base/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/widgets/Widgets.h"
@@ -103,7 +104,14 @@ private:
 
         const float radius = kPromptSize * 0.6f * placement->pixelsPerUnit();
         const Vec2 home = placement->ToScreen({0, kPromptHeight});
-        const Vec2 centre = placement->ToLocal(IsASheetUp() ? home : ClearOfHud(home, radius, canvas));
+        Vec2 spot = home;
+        if (!IsASheetUp())
+        {
+            spot = ClearOfHud(home, radius, canvas);
+            if (spot != home)
+                spot = KeepApart(home, spot, radius, canvas);
+        }
+        const Vec2 centre = placement->ToLocal(spot);
 
         _body.SetLocalPosition({centre, 0});
         // A subject behind the bubble itself has no direction.
@@ -111,8 +119,75 @@ private:
         _tail.SetLocalRotation(Euler(0, 0, glm::degrees(turn)));
     }
 
+    // Prompts at the edge of the screen that were placed before this one, in this frame.
+    std::vector<const StayInView*> EarlierAtTheEdge() const
+    {
+        std::vector<const StayInView*> earlier;
+        for (const SceneObject& sibling : object().parent()->children())
+        {
+            const StayInView* other = sibling.Get<StayInView>();
+            if (other != nullptr && other != this && other->_edgeFrame == Time::frameCount())
+                earlier.push_back(other);
+        }
+        return earlier;
+    }
+
+    // Slides a prompt at the edge along it, past those that are already there, in the order of their subjects.
+    Vec2 KeepApart(Vec2 home, Vec2 spot, float radius, const Canvas& canvas)
+    {
+        // Up or down a side, or across the top or the bottom.
+        const int along = spot.x != home.x ? 1 : 0;
+        const std::vector<const StayInView*> earlier = EarlierAtTheEdge();
+        const auto overlapped = [&](Vec2 point) -> const StayInView* {
+            for (const StayInView* other : earlier)
+            {
+                // Half a pixel short of the gap still leaves them apart, whatever the rounding.
+                const Vec2 apart = glm::abs(point - other->_edgeSpot) + 0.5f;
+                const float gap = radius + other->_edgeRadius;
+                if (apart.x < gap && apart.y < gap)
+                    return other;
+            }
+            return nullptr;
+        };
+        // Each step leaves one of them behind; a crowded edge may still have no room.
+        for (std::size_t step = 0; step <= earlier.size() * 2; ++step)
+        {
+            const StayInView* other = overlapped(spot);
+            if (other == nullptr)
+                break;
+            float side = home[along] - other->_edgeHome[along];
+            if (side == 0)
+                side = spot[along] - other->_edgeSpot[along];
+            const float gap = radius + other->_edgeRadius;
+            Vec2 past = spot;
+            past[along] = other->_edgeSpot[along] + (side >= 0 ? gap : -gap);
+            past = ClearOfHud(past, radius, canvas);
+            if (overlapped(past) == other)
+            {
+                // Against the end of the edge: the other way, then, unless that is no better.
+                Vec2 back = spot;
+                back[along] = other->_edgeSpot[along] + (side >= 0 ? -gap : gap);
+                back = ClearOfHud(back, radius, canvas);
+                const auto distance = [&](Vec2 point) { return std::abs(point[along] - other->_edgeSpot[along]); };
+                if (distance(back) > distance(past))
+                    past = back;
+            }
+            spot = past;
+        }
+        _edgeHome = home;
+        _edgeSpot = spot;
+        _edgeRadius = radius;
+        _edgeFrame = Time::frameCount();
+        return spot;
+    }
+
     Transform& _body;
     Transform& _tail;
+    // In screen pixels, where it was placed in the frame `_edgeFrame`.
+    Vec2 _edgeHome{};
+    Vec2 _edgeSpot{};
+    float _edgeRadius = 0;
+    std::int64_t _edgeFrame = -1;
 };
 
 void BuildPrompt(SceneObject& root, const Sprite& icon, const Tone& tone)

@@ -13,6 +13,7 @@
 #include "game/economy/Collectors.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/EventSystem.h"
 #include "tests/support/AirportTest.h"
 #include "ui/camera/CameraController.h"
 #include "ui/framework/Trackers.h"
@@ -138,6 +139,69 @@ TEST_F(WorldTest, OneTapServesTheQueueThatIsThereAndADragServesNobody)
     ASSERT_TRUE(RunUntil([] { return !InPlay<UI::CurrencyToast>().empty(); }, 10s));
     ASSERT_TRUE(RunUntil([&] { return PromptOver(desk.anchors) != nullptr; }, 60s));
     EXPECT_EQ(served, queued);
+}
+
+TEST_F(WorldTest, PromptsWaitingAtTheSameEdgeKeepApartAndEachAnswersATap)
+{
+    Start();
+    const auto offScreen = [] {
+        std::vector<SceneObject*> prompts;
+        for (SceneObject* prompt : Prompts())
+        {
+            const SceneObject& subject = *prompt->Get<UI::WorldSpaceTracker>()->anchor();
+            const Vec2 point = interface().rig.camera.WorldToScreenPoint(subject.transform().position());
+            if (!Rect{{0, 0}, {540, 960}}.Contains(point))
+                prompts.push_back(prompt);
+        }
+        return prompts;
+    };
+    // The door, the fuel truck and the baggage cart wait for a tap beside the aircraft, far above the terminal.
+    ASSERT_TRUE(RunUntil([] { return Prompts().size() >= 4; }, 3min));
+    const auto bubbleOf = [](const SceneObject* prompt) { return RectOf(*prompt->FindChild("Bubble")); };
+    const struct
+    {
+        const SceneObject& place;
+        float zoom;
+    } views[] = {
+        {firstDesk().root, 0.9f},
+        {firstDesk().root, 1},
+        {landside().forecourt.spots.back().root, 0.5f},
+        {landside().forecourt.spots.back().root, 0.6f},
+        {landside().forecourt.spots.back().root, 0.9f},
+    };
+    std::vector<SceneObject*> prompts;
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.place.name() + " at " + std::to_string(view.zoom));
+        LookAt(view.place, view.zoom);
+        prompts = offScreen();
+        ASSERT_GE(prompts.size(), 2U);
+        for (std::size_t first = 0; first < prompts.size(); ++first)
+        {
+            const Rect one = bubbleOf(prompts[first]);
+            const SceneObject* hit = EventSystem::Raycast(one.center()).object.get();
+            while (hit != nullptr && hit != prompts[first])
+                hit = hit->parent();
+            EXPECT_EQ(hit, prompts[first]) << first;
+            for (std::size_t second = first + 1; second < prompts.size(); ++second)
+            {
+                const Rect other = bubbleOf(prompts[second]);
+                EXPECT_TRUE(one.max.x <= other.min.x || other.max.x <= one.min.x || one.max.y <= other.min.y ||
+                            other.max.y <= one.min.y)
+                    << first << " and " << second;
+            }
+        }
+    }
+
+    // One at a time, and each tap takes only its own prompt away.
+    for (std::size_t tapped = 0; tapped < prompts.size(); ++tapped)
+    {
+        host().Tap(bubbleOf(prompts[tapped]).center());
+        RunFor(500ms);
+        const std::vector<SceneObject*> left = Prompts();
+        for (std::size_t index = 0; index < prompts.size(); ++index)
+            EXPECT_EQ(std::ranges::count(left, prompts[index]), index > tapped ? 1 : 0) << tapped << ", " << index;
+    }
 }
 
 TEST_F(WorldTest, HiringTakesEveryPromptAway)
