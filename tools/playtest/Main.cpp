@@ -13,8 +13,8 @@ namespace Nimbo::Content {
 namespace {
 
 const std::map<std::string, void (*)(Playtest&)> kScenarios = {
-    {"career", PlayCareer},      {"idle", PlayIdle},         {"tour", PlayTour},
-    {"late-tour", PlayLateTour}, {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
+    {"career", PlayCareer}, {"idle", PlayIdle},         {"tour", PlayTour},         {"late-tour", PlayLateTour},
+    {"monkey", PlayMonkey}, {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
 };
 
 int Play(const std::string& scenario, const Playtest::Options& options, const std::filesystem::path& keep)
@@ -68,6 +68,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--minutes", options.minutes, "How much game time to play")->check(CLI::PositiveNumber);
     app.add_option("--time-scale", options.timeScale, "Game seconds to a second of frames")
         ->check(CLI::Range(0.1, 1000.0));
+    app.add_option("--inputs", options.inputs, "How many random inputs to make")->check(CLI::PositiveNumber);
     app.add_option("--airport", options.airport, "Which airport, from 0")->check(CLI::NonNegativeNumber);
     app.add_option("--until", options.until, "The milestone at which a career ends")->capture_default_str();
     app.add_flag("--diary", options.diary, "Print the purchases and flights of a career, and how it stands");
