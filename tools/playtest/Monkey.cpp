@@ -3,6 +3,7 @@
 
 #include "content/progression/Progression.h"
 #include "content/startup/AirportCore.h"
+#include "engine/core/Engine.h"
 #include "game/core/GameSettings.h"
 #include "game/economy/Bank.h"
 #include "game/progression/Prestige.h"
@@ -61,14 +62,22 @@ struct Odds
 };
 
 constexpr std::array kOdds{
-    Odds{Gesture::TapSomething, "tap", 44},    Odds{Gesture::TapAnywhere, "tap_anywhere", 8},
-    Odds{Gesture::DoubleTap, "double_tap", 7}, Odds{Gesture::Drag, "drag", 8},
-    Odds{Gesture::LongPress, "long_press", 4}, Odds{Gesture::Pinch, "pinch", 2.5},
-    Odds{Gesture::Wheel, "wheel", 2.5},        Odds{Gesture::Back, "back", 7},
-    Odds{Gesture::Wait, "wait", 10},           Odds{Gesture::Resize, "resize", 1.2},
-    Odds{Gesture::Pause, "pause", 1.2},        Odds{Gesture::Restart, "restart", 0.35},
-    Odds{Gesture::ClockJump, "clock_jump", 1}, Odds{Gesture::Faults, "faults", 2},
-    Odds{Gesture::Gift, "gift", 1.2},          Odds{Gesture::Progress, "progress", 3},
+    Odds{Gesture::TapSomething, "tap", 44},
+    Odds{Gesture::TapAnywhere, "tap_anywhere", 8},
+    Odds{Gesture::DoubleTap, "double_tap", 7},
+    Odds{Gesture::Drag, "drag", 8},
+    Odds{Gesture::LongPress, "long_press", 4},
+    Odds{Gesture::Pinch, "pinch", 2.5},
+    Odds{Gesture::Wheel, "wheel", 2.5},
+    Odds{Gesture::Back, "back", 7},
+    Odds{Gesture::Wait, "wait", 7},
+    Odds{Gesture::Resize, "resize", 1.2},
+    Odds{Gesture::Pause, "pause", 1.2},
+    Odds{Gesture::Restart, "restart", 0.35},
+    Odds{Gesture::ClockJump, "clock_jump", 1},
+    Odds{Gesture::Faults, "faults", 2},
+    Odds{Gesture::Gift, "gift", 1.2},
+    Odds{Gesture::Progress, "progress", 3},
 };
 
 // What leads to the next star and the next airport, which random taps alone seldom reach.
@@ -221,7 +230,8 @@ private:
         case Gesture::Restart:
             return Restart();
         case Gesture::ClockJump:
-            return JumpTheClock();
+            JumpTheClock();
+            return Rest();
         case Gesture::Faults:
             return ChooseFaults();
         case Gesture::Gift:
@@ -252,10 +262,12 @@ private:
     {
         if (!aimed || Chance(0.1))
             return Anywhere();
-        std::vector<Vec2> targets = Chance(0.65) ? Widgets() : Things();
-        if (targets.empty())
-            targets = Widgets();
-        return targets.empty() ? Anywhere() : OneOf(targets);
+        if (Chance(0.35))
+        {
+            if (const std::vector<Vec2> things = Things(); !things.empty())
+                return OneOf(things);
+        }
+        return AWidget().value_or(Anywhere());
     }
 
     // Walks the way to the next star or airport for a few steps, mostly taking the furthest button there is, and
@@ -286,28 +298,32 @@ private:
                 const Rect view = list->viewport().ScreenRect();
                 const Vec2 reach = view.size() * 0.45f;
                 DragBy(view.center(), glm::clamp(view.center() - RectOf(target).center(), -reach, reach), 10);
-                _test.RunFor(400ms);
+                _test.RunFor(300ms);
             }
             TapAt(Reaches(RectOf(target).center(), target) ? RectOf(target).center() : Somewhere(true));
-            _test.RunFor(400ms);
+            _test.RunFor(300ms);
         }
     }
 
-    // A point inside each control that a tap there would reach.
-    std::vector<Vec2> Widgets()
+    // A point inside a control, which a tap there would reach. Each that can be reached is as likely.
+    std::optional<Vec2> AWidget()
     {
-        std::vector<Vec2> found;
+        std::vector<const SceneObject*> controls;
         for (IPointerClickHandler* handler : Playtest::InPlay<IPointerClickHandler>())
         {
             const auto* component = dynamic_cast<Component*>(handler);
-            if (component == nullptr || component->object().Get<RectTransform>() == nullptr)
-                continue;
-            const Rect rect = RectOf(component->object());
-            const Vec2 point = rect.center() + rect.size() * Vec2(Uniform(-0.4, 0.4), Uniform(-0.4, 0.4));
-            if (Reaches(point, component->object()))
-                found.push_back(point);
+            if (component != nullptr && component->object().Get<RectTransform>() != nullptr)
+                controls.push_back(&component->object());
         }
-        return found;
+        std::ranges::shuffle(controls, _random);
+        for (const SceneObject* control : controls)
+        {
+            const Rect rect = RectOf(*control);
+            const Vec2 point = rect.center() + rect.size() * Vec2(Uniform(-0.4, 0.4), Uniform(-0.4, 0.4));
+            if (Reaches(point, *control))
+                return point;
+        }
+        return std::nullopt;
     }
 
     // Where each clickable thing in the world is on the screen.
@@ -384,7 +400,7 @@ private:
     {
         _asTouch = Chance(0.3);
         Press(position);
-        _test.RunFor(TimeSpan::FromSeconds(Uniform(0.3, 3)));
+        _test.RunFor(TimeSpan::FromSeconds(Uniform(0.3, 2)));
         Release(position);
         Rest();
     }
@@ -412,8 +428,9 @@ private:
     {
         const Vec2 middle = Anywhere();
         const Vec2 direction = glm::normalize(Vec2(Uniform(-1, 1), Uniform(-1, 1)) + Vec2(0.01f, 0));
-        const float from = static_cast<float>(Uniform(20, 300));
-        const float to = static_cast<float>(Uniform(20, 300));
+        // Now and then the two begin, or end, on the same spot.
+        const float from = Chance(0.1) ? 0 : static_cast<float>(Uniform(20, 300));
+        const float to = Chance(0.1) ? 0 : static_cast<float>(Uniform(20, 300));
         const int frames = Between(3, 25);
         Input().QueueTouch(1, TouchPhase::Began, middle + direction * from);
         Input().QueueTouch(2, TouchPhase::Began, middle - direction * from);
@@ -454,7 +471,7 @@ private:
         Rest();
     }
 
-    void Wait() { _test.RunFor(TimeSpan::FromSeconds(Chance(0.02) ? Uniform(10, 60) : Uniform(0.05, 2))); }
+    void Wait() { _test.RunFor(TimeSpan::FromSeconds(Chance(0.02) ? Uniform(5, 40) : Uniform(0.05, 1.5))); }
 
     void Resize()
     {
@@ -494,6 +511,8 @@ private:
     {
         _test.Quit();
         _test.clock.Advance(TimeSpan::FromSeconds(Chance(0.5) ? Uniform(0, 60) : Uniform(60, 2 * 24 * 3600)));
+        if (Chance(0.2))
+            JumpTheClock();
         _test.Launch();
         if (Chance(0.3))
             ChooseFaults();
@@ -502,13 +521,12 @@ private:
         OnStarted();
     }
 
-    // The device's owner sets its clock, either way.
+    // The device's owner sets its clock, either way, while the game runs or while it is closed.
     void JumpTheClock()
     {
         const double hours = Chance(0.5) ? Uniform(-72, -0.01) : Uniform(0.01, 72);
         _test.clock.SetLocalNow(_test.clock.localNow() + TimeSpan::FromHours(hours));
         _clockJumps[hours < 0 ? 0 : 1]++;
-        Rest();
     }
 
     // The ad network and the store fail, answer late or answer twice; or behave again.
@@ -541,7 +559,7 @@ private:
     }
 
     // A short breath between gestures, as a hand has.
-    void Rest() { _test.Step(Between(1, 8)); }
+    void Rest() { _test.Step(Between(0, 5)); }
 
     void Deliver()
     {
@@ -558,6 +576,12 @@ private:
     {
         _test.CheckLog();
         NoteAirport();
+        if (const Camera* camera = Camera::Main())
+        {
+            const Vec3 place = camera->transform().position();
+            Playtest::Require(std::isfinite(place.x + place.y + place.z + camera->orthographicSize()),
+                              "the camera stays somewhere");
+        }
         for (const auto& [type, name] : kCurrencies)
         {
             const double balance = TheBank().Get(type).value();
@@ -578,12 +602,16 @@ private:
         _faultsOn = false;
         // A window may come by itself meanwhile, such as the request for a rating.
         int rounds = 0;
+        bool goesOn = false;
         do
         {
             CloseEverything();
+            const DateTime before = Engine::time().now();
             _test.RunFor(kSettle);
+            goesOn = Engine::time().now() > before;
         } while (!IsQuiet() && ++rounds < 3);
         Check();
+        Playtest::Require(goesOn, "the airport goes on once every window is closed");
         for (const auto& [type, name] : kCurrencies)
         {
             const double promised = TheBank().GetPromiseValue(type).value();
