@@ -52,6 +52,7 @@ enum class Gesture
     Faults,
     Gift,
     Progress,
+    TwoHands,
 };
 
 struct Odds
@@ -78,6 +79,7 @@ constexpr std::array kOdds{
     Odds{Gesture::Faults, "faults", 2},
     Odds{Gesture::Gift, "gift", 1.2},
     Odds{Gesture::Progress, "progress", 3},
+    Odds{Gesture::TwoHands, "two_hands", 2},
 };
 
 // What leads to the next star and the next airport, which random taps alone seldom reach.
@@ -238,6 +240,8 @@ private:
             return Gift();
         case Gesture::Progress:
             return Progress();
+        case Gesture::TwoHands:
+            return TwoHands();
         }
     }
 
@@ -448,6 +452,34 @@ private:
             _test.Step(Between(1, 20));
         Input().QueueTouch(2, Chance(0.1) ? TouchPhase::Canceled : TouchPhase::Ended, middle - direction * to);
         Deliver();
+        Rest();
+    }
+
+    // A finger and then the mouse or a second finger, each on something, let go in either order.
+    void TwoHands()
+    {
+        const Vec2 first = Somewhere(true);
+        const Vec2 second = Somewhere(true);
+        const bool mouse = Chance(0.5);
+        Input().QueueTouch(0, TouchPhase::Began, first);
+        Deliver();
+        if (mouse)
+            _test.host().Press(second);
+        else
+            Input().QueueTouch(1, TouchPhase::Began, second);
+        Deliver();
+        _test.Step(Between(0, 20));
+        const bool firstLetGoFirst = Chance(0.5);
+        for (int hand = 0; hand < 2; ++hand)
+        {
+            if ((hand == 0) == firstLetGoFirst)
+                Input().QueueTouch(0, TouchPhase::Ended, first);
+            else if (mouse)
+                _test.host().Release();
+            else
+                Input().QueueTouch(1, TouchPhase::Ended, second);
+            Deliver();
+        }
         Rest();
     }
 
@@ -701,7 +733,7 @@ private:
         _test.Report("airports", static_cast<double>(_airports.size()));
         _test.Report("most_prestige", _mostPrestige);
         _test.Report("checkpoints", _checkpoints);
-        _test.Report("hours_played", _test.clock.realTime() / 3600);
+        _test.Report("hours_passed", _test.clock.realTime() / 3600);
     }
 
     Playtest& _test;
