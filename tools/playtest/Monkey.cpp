@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameSettings.h"
 #include "game/economy/Bank.h"
+#include "game/model/GameData.h"
 #include "game/progression/Prestige.h"
 #include "platform/base/Clock.h"
 #include "platform/input/Input.h"
@@ -161,7 +162,18 @@ public:
 
     void Play()
     {
-        _test.StartAt(_test.options().airport);
+        // Half the runs begin as a new player, who has the legal agreement to get past by tapping.
+        _newPlayer = Chance(0.5);
+        if (!_newPlayer)
+        {
+            _test.StartAt(_test.options().airport);
+        }
+        else
+        {
+            _test.Launch();
+            Playtest::assets().data.prestigeState.currentAirport.level = _test.options().airport;
+            _test.Step();
+        }
         OnStarted();
         std::discrete_distribution<int> pick(_weights.begin(), _weights.end());
         for (int input = 0; input < _inputs; ++input)
@@ -189,7 +201,7 @@ private:
     void OnStarted()
     {
         Ads().onShowingChanged.Add(*this, [this](bool showing) { _ads += showing ? 1 : 0; });
-        _airports.insert(_test.core().airportIndex);
+        NoteAirport();
         _restartsWithFaults += _faultsOn ? 1 : 0;
         _faultsOn = false;
     }
@@ -724,6 +736,7 @@ private:
     void Report()
     {
         _test.Report("inputs", _inputs);
+        _test.Report("new_player", _newPlayer ? 1 : 0);
         for (const auto& [name, count] : _counts)
             _test.Report(name, count);
         _test.Report("backward_clock_jumps", _clockJumps[0]);
@@ -742,6 +755,7 @@ private:
     std::vector<double> _weights;
     bool _asTouch = false;
     bool _faultsOn = false;
+    bool _newPlayer = false;
 
     std::map<std::string, int> _counts;
     std::array<int, 2> _clockJumps{};
