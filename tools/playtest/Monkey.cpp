@@ -5,6 +5,7 @@
 #include "content/startup/AirportCore.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LifecycleManager.h"
 #include "game/economy/Bank.h"
 #include "game/model/GameData.h"
 #include "game/progression/Prestige.h"
@@ -20,6 +21,7 @@
 #include "tools/playtest/Scenarios.h"
 #include "ui/framework/ClickableComponent.h"
 #include "ui/framework/MainCanvas.h"
+#include "ui/framework/UIController.h"
 
 #include <map>
 #include <random>
@@ -656,6 +658,7 @@ private:
         } while (!IsQuiet() && ++rounds < 3);
         Check();
         Playtest::Require(goesOn, "the airport goes on once every window is closed");
+        CheckTheWayIsClear();
         for (const auto& [type, name] : kCurrencies)
         {
             const double promised = TheBank().GetPromiseValue(type).value();
@@ -663,6 +666,18 @@ private:
                               fmt::format("every promise is paid, yet {} {} are still due", promised, name));
         }
         ++_checkpoints;
+    }
+
+    // Nothing is left over the airport once its windows have gone: no dim, no blocker, and the menu takes taps.
+    static void CheckTheWayIsClear()
+    {
+        const auto* core = FindParts<AirportCore>();
+        if (core == nullptr || Playtest::isLoading() || core->lifecycle.state() != LifecycleManager::State::Play)
+            return;
+        Playtest::Require(!UI::UIController::isDimShown(), "the dim goes with the last window");
+        const SceneObject* menu = Playtest::TryFind("Menu.Upgrades");
+        Playtest::Require(menu != nullptr && menu->activeInHierarchy() && Reaches(RectOf(*menu).center(), *menu),
+                          "the menu can be tapped once every window is closed");
     }
 
     static bool IsQuiet()
