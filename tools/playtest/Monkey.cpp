@@ -147,7 +147,7 @@ UI::Panel* ShownPanel()
     return nullptr;
 }
 
-class Monkey final : public Trackable
+class Monkey final : public Trackable, public IBankListener
 {
 public:
     explicit Monkey(Playtest& test)
@@ -203,6 +203,7 @@ private:
     void OnStarted()
     {
         Ads().onShowingChanged.Add(*this, [this](bool showing) { _ads += showing ? 1 : 0; });
+        TheBank().RegisterBankListener(*this);
         NoteAirport();
         _restartsWithFaults += _faultsOn ? 1 : 0;
         _faultsOn = false;
@@ -618,9 +619,17 @@ private:
 
     // Checks
 
+    void OnCurrencyAdded(currency amount) override
+    {
+        if (!(amount.value() >= 0) && !_negativeIncome)
+            _negativeIncome = amount.value();
+    }
+
     void Check()
     {
         _test.CheckLog();
+        Playtest::Require(!_negativeIncome,
+                          fmt::format("no income is negative, yet {} came", _negativeIncome.value_or(0)));
         NoteAirport();
         if (const Camera* camera = Camera::Main())
         {
@@ -771,6 +780,7 @@ private:
     bool _asTouch = false;
     bool _faultsOn = false;
     bool _newPlayer = false;
+    std::optional<double> _negativeIncome;
 
     std::map<std::string, int> _counts;
     std::array<int, 2> _clockJumps{};
