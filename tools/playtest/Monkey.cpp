@@ -10,6 +10,7 @@
 #include "game/model/GameData.h"
 #include "game/progression/Prestige.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/UIController.h"
 
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -89,6 +91,10 @@ constexpr std::array kOdds{
 // In the order in which they are met.
 constexpr std::array<std::string_view, 6> kProgressButtons{"PrestigeStars",    "Airport.NextStar",      "BuyPrestige",
                                                            "Airport.AllStars", "Prestige.Max.Airports", "BuyAirport"};
+
+constexpr const char* kPurchaseFailed = "Couldn't complete purchase of ";
+constexpr std::array<std::string_view, 4> kRefusals{"Reason: UserCancelled", "Reason: PaymentDeclined",
+                                                    "Reason: ExistingPurchasePending", "Reason: PurchasingUnavailable"};
 
 constexpr std::array kCurrencies{std::pair(CurrencyType::Coin, "coins"),
                                  std::pair(CurrencyType::SuperCash, "super cash"),
@@ -156,8 +162,9 @@ public:
     {
         for (const Odds& odds : kOdds)
             _weights.push_back(odds.weight);
-        // The store's failures, which the monkey brings about by cancelling and by its faults.
-        for (const char* error : {"Couldn't complete purchase of ", "Couldn't initialize purchasing. ",
+        // The store's failures, which the monkey brings about by cancelling, by tapping twice and by its faults. The
+        // sink below holds the reasons to those.
+        for (const char* error : {kPurchaseFailed, "Couldn't initialize purchasing. ",
                                   "Purchase failed because Purchasing was not initialized"})
             test.Tolerate(error);
     }
@@ -625,9 +632,23 @@ private:
             _negativeIncome = amount.value();
     }
 
+    void OnLogged(LogLevel level, std::string_view message)
+    {
+        const auto causedHere = [message](std::string_view reason) { return message.ends_with(reason); };
+        const std::lock_guard lock(_logMutex);
+        if (level == LogLevel::Error && message.starts_with(kPurchaseFailed) &&
+            std::ranges::none_of(kRefusals, causedHere) && !_strangeFailure)
+            _strangeFailure = message;
+    }
+
     void Check()
     {
         _test.CheckLog();
+        {
+            const std::lock_guard lock(_logMutex);
+            Playtest::Require(!_strangeFailure,
+                              fmt::format("no purchase fails by itself, yet: {}", _strangeFailure.value_or("")));
+        }
         Playtest::Require(!_negativeIncome,
                           fmt::format("no income is negative, yet {} came", _negativeIncome.value_or(0)));
         NoteAirport();
@@ -781,6 +802,9 @@ private:
     bool _faultsOn = false;
     bool _newPlayer = false;
     std::optional<double> _negativeIncome;
+    std::mutex _logMutex;
+    std::optional<std::string> _strangeFailure;
+    LogSink _sink{[this](LogLevel level, std::string_view message) { OnLogged(level, message); }};
 
     std::map<std::string, int> _counts;
     std::array<int, 2> _clockJumps{};
