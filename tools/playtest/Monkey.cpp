@@ -141,6 +141,18 @@ Rect RectOf(const SceneObject& element)
     return element.Get<RectTransform>()->ScreenRect();
 }
 
+// Two small windows are no panels, and stand outside the queue.
+const SceneObject* OpenFixedWindow()
+{
+    for (const char* name : {"UnlockWindow", "HappinessWindow"})
+    {
+        const SceneObject* window = Playtest::TryFind(name);
+        if (window != nullptr && window->activeInHierarchy())
+            return window;
+    }
+    return nullptr;
+}
+
 UI::Panel* ShownPanel()
 {
     if (UI::Panel* current = UI::MainCanvas::currentPanel(); current != nullptr && current->isShown())
@@ -713,7 +725,7 @@ private:
     static bool IsQuiet()
     {
         return !Ads().isShowing() && Store().offered() == nullptr && ShownPanel() == nullptr &&
-               UI::MainCanvas::currentPanel() == nullptr;
+               OpenFixedWindow() == nullptr && UI::MainCanvas::currentPanel() == nullptr;
     }
 
     // By the close button, the back key and the buttons inside, in turn.
@@ -735,7 +747,8 @@ private:
                 continue;
             }
             const UI::Panel* panel = ShownPanel();
-            if (panel == nullptr)
+            const SceneObject* window = panel != nullptr ? &panel->object() : OpenFixedWindow();
+            if (window == nullptr)
             {
                 const UI::Panel* current = UI::MainCanvas::currentPanel();
                 Playtest::Require(current == nullptr,
@@ -743,15 +756,15 @@ private:
                                               current != nullptr ? current->object().name() : ""));
                 return;
             }
-            stuck = panel->object().name();
-            const SceneObject* close = panel->object().FindChild("close");
+            stuck = window->name();
+            const SceneObject* close = window->FindChild("close");
             if (attempt % 3 == 0 && close != nullptr && close->activeInHierarchy() &&
                 Reaches(RectOf(*close).center(), *close))
                 TapAt(RectOf(*close).center());
             else if (attempt % 3 != 2)
                 Back();
             else
-                TapInside(panel->object());
+                TapInside(*window);
         }
         throw std::runtime_error(fmt::format("Expected that every window can be closed, yet {} stays open", stuck));
     }
