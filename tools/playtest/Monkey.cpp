@@ -87,8 +87,7 @@ constexpr std::array kOdds{
     Odds{Gesture::TwoHands, "two_hands", 2},
 };
 
-// What leads to the next star and the next airport, which random taps alone seldom reach.
-// In the order in which they are met.
+// What leads to the next star and the next airport, which random taps alone seldom reach, in the order met.
 constexpr std::array<std::string_view, 6> kProgressButtons{"PrestigeStars",    "Airport.NextStar",      "BuyPrestige",
                                                            "Airport.AllStars", "Prestige.Max.Airports", "BuyAirport"};
 
@@ -174,8 +173,8 @@ public:
     {
         for (const Odds& odds : kOdds)
             _weights.push_back(odds.weight);
-        // The store's failures, which the monkey brings about by cancelling, by tapping twice and by its faults. The
-        // sink below holds the reasons to those.
+        // The store's failures, which the monkey brings about by cancelling, by tapping twice and by its faults. Its
+        // own sink then fails the run on any other reason.
         for (const char* error : {kPurchaseFailed, "Couldn't initialize purchasing. ",
                                   "Purchase failed because Purchasing was not initialized"})
             test.Tolerate(error);
@@ -218,7 +217,7 @@ public:
     }
 
 private:
-    // Whatever a restart or a new airport has rebuilt.
+    // A start makes the services and the bank anew.
     void OnStarted()
     {
         Ads().onShowingChanged.Add(*this, [this](bool showing) { _ads += showing ? 1 : 0; });
@@ -231,10 +230,9 @@ private:
     void NoteAirport()
     {
         if (const auto* core = FindParts<AirportCore>())
-        {
             _airports.insert(core->airportIndex);
-            _mostPrestige = std::max(_mostPrestige, GetParts<ProgressionParts>().prestige.currentPrestige());
-        }
+        if (const auto* progression = FindParts<ProgressionParts>())
+            _mostPrestige = std::max(_mostPrestige, progression->prestige.currentPrestige());
     }
 
     void Do(Gesture gesture)
