@@ -13,8 +13,8 @@ namespace Nimbo::Content {
 namespace {
 
 const std::map<std::string, void (*)(Playtest&)> kScenarios = {
-    {"career", PlayCareer}, {"idle", PlayIdle},         {"tour", PlayTour},         {"late-tour", PlayLateTour},
-    {"soak", PlaySoak},     {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
+    {"career", PlayCareer}, {"idle", PlayIdle}, {"tour", PlayTour},         {"late-tour", PlayLateTour},
+    {"monkey", PlayMonkey}, {"soak", PlaySoak}, {"tutorial", PlayTutorial}, {"upgrades", PlayUpgrades},
 };
 
 // Where a scenario plays unless told otherwise.
@@ -75,6 +75,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--minutes", options.minutes, "How much game time to play")->check(CLI::PositiveNumber);
     app.add_option("--time-scale", options.timeScale, "Game seconds to a second of frames")
         ->check(CLI::Range(0.1, 1000.0));
+    app.add_option("--inputs", options.inputs, "How many random inputs to make")->check(CLI::PositiveNumber);
     app.add_option("--airport", options.airport, "Which airport, from 0")->check(CLI::NonNegativeNumber);
     app.add_option("--reloads", options.reloads, "How often the soak reloads the airport")
         ->check(CLI::NonNegativeNumber);

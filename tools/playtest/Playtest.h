@@ -18,6 +18,8 @@ public:
         // Of game time. Each scenario has its own default.
         std::optional<double> minutes;
         std::optional<float> timeScale;
+        // Of gestures and other happenings, for scenarios that make them up.
+        std::optional<int> inputs;
         int airport = 0;
         // Of the airport's scene, spread over the run.
         std::optional<int> reloads;

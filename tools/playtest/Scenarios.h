@@ -13,6 +13,9 @@ void PlayCareer(Playtest& test);
 void PlayTour(Playtest& test);
 // Looks through the screens at the end of the game, when the numbers on them are largest.
 void PlayLateTour(Playtest& test);
+// Seeded random input of every kind. Fails on a crash, a logged error, a negative balance, a promise left unpaid or a
+// window that cannot be closed.
+void PlayMonkey(Playtest& test);
 // A new player taps only where the tutorial points. Reports the second at which each lesson ended.
 void PlayTutorial(Playtest& test);
 // Leaves the largest airport, fully bought and automated, to itself for a day, reloading its scene or restarting the
