@@ -734,14 +734,15 @@ private:
         for (int attempt = 0; attempt < kMostCloseAttempts; ++attempt)
         {
             _test.RunFor(600ms);
-            if (Ads().isShowing())
-            {
-                TapFirstOf({"TestAd/Ad.CloseEarly", "TestAd/Ad.Collect"});
-                continue;
-            }
+            // A late store dialog can stand over an ad, and it is drawn on top.
             if (Store().offered() != nullptr)
             {
                 TapFirstOf({"TestStore/Button.CancelPurchase"});
+                continue;
+            }
+            if (Ads().isShowing())
+            {
+                TapFirstOf({"TestAd/Ad.CloseEarly", "TestAd/Ad.Collect"});
                 continue;
             }
             const UI::Panel* panel = ShownPanel();
