@@ -53,18 +53,17 @@ std::optional<Json> SaveFile::Read()
     // The damaged save stays in place until the backup replaces it in one step, so that a stop in between still
     // finds a save to recover from.
     std::optional<Json> previous = ReadChecked(backupPath());
-    RunGuarded([&] {
-        if (previous)
-        {
-            Log::Warning("The file is kept as {}", Files::CopyAside(_path).string());
-            Log::Warning("Continuing from the previous save");
-            std::filesystem::rename(backupPath(), _path);
-        }
-        else
-        {
-            Log::Warning("The file is kept as {}", Files::KeepAside(_path).string());
-        }
-    });
+    if (previous)
+    {
+        // Keeping the damaged one is worth less than putting the good one back, so a failure here stops nothing.
+        RunGuarded([&] { Log::Warning("The file is kept as {}", Files::CopyAside(_path).string()); });
+        Log::Warning("Continuing from the previous save");
+        RunGuarded([&] { std::filesystem::rename(backupPath(), _path); });
+    }
+    else
+    {
+        RunGuarded([&] { Log::Warning("The file is kept as {}", Files::KeepAside(_path).string()); });
+    }
     return previous;
 }
 
