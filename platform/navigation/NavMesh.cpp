@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <stdexcept>
 
@@ -15,15 +16,70 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxPathCorners = 128;
 constexpr float kNearbyDistance = 0.5f;
+constexpr std::size_t kRememberedPaths = 1024;
+constexpr std::size_t kRememberedPoints = 1024;
 
-dtQueryFilter Filter(AreaMask areas)
+// The bits of the arguments: a question is only the same when it is asked with exactly the same numbers.
+template <std::size_t N>
+using Question = std::array<std::uint32_t, N>;
+
+template <std::size_t N>
+std::size_t HashOf(const Question<N>& question)
 {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(areas);
-    return filter;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const std::uint32_t word : question)
+        hash = (hash ^ word) * 0x100000001b3;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+// A fixed number of recent answers, each in the slot that its question hashes to. It never allocates once made, though
+// an answer's copy may.
+template <std::size_t N, typename Answer, std::size_t kSlots>
+class RecentAnswers
+{
+public:
+    // Null when the question was not asked lately.
+    const Answer* Find(const Question<N>& question) const
+    {
+        const Slot& slot = _slots[HashOf(question) % kSlots];
+        return slot.used && slot.question == question ? &slot.answer : nullptr;
+    }
+
+    void Keep(const Question<N>& question, const Answer& answer)
+    {
+        Slot& slot = _slots[HashOf(question) % kSlots];
+        slot.used = true;
+        slot.question = question;
+        slot.answer = answer;
+    }
+
+private:
+    struct Slot
+    {
+        bool used = false;
+        Question<N> question{};
+        Answer answer{};
+    };
+
+    std::array<Slot, kSlots> _slots{};
+};
+
+std::uint32_t Bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
 }
 
 } // namespace
+
+// Walkers ask the same questions again and again: from where they stand waiting, to the places that they are sent to,
+// and about the corners of the paths between. The mesh never changes, so a remembered answer is the one that the
+// search would give.
+struct NavMesh::Recent
+{
+    RecentAnswers<7, NavMeshPath, kRememberedPaths> paths;
+    RecentAnswers<5, std::optional<Location>, kRememberedPoints> locations;
+    dtQueryFilter filter;
+};
 
 float NavMeshPath::length() const
 {
@@ -34,7 +90,8 @@ float NavMeshPath::length() const
 }
 
 NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas)
-    : _mesh(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()), _areas(std::move(areas))
+    : _mesh(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()),
+      _recent(std::make_unique<Recent>()), _areas(std::move(areas))
 {
     auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
     std::ranges::copy(tile, data);
@@ -57,13 +114,29 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance, AreaM
     return location ? std::optional(location->position) : std::nullopt;
 }
 
+const dtQueryFilter& NavMesh::Filter(AreaMask areas) const
+{
+    _recent->filter.setIncludeFlags(areas);
+    return _recent->filter;
+}
+
 std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float maxDistance, AreaMask areas) const
+{
+    const Question<5> question{Bits(point.x), Bits(point.y), Bits(point.z), Bits(maxDistance), areas};
+    if (const auto* known = _recent->locations.Find(question))
+        return *known;
+    const auto found = FindNearest(point, maxDistance, areas);
+    _recent->locations.Keep(question, found);
+    return found;
+}
+
+std::optional<NavMesh::Location> NavMesh::FindNearest(Vec3 point, float maxDistance, AreaMask areas) const
 {
     if (!std::isfinite(point.x + point.y + point.z))
         return std::nullopt;
 
     // Most points are on the mesh already, and a small search is many times cheaper than a wide one.
-    const dtQueryFilter filter = Filter(areas);
+    const dtQueryFilter& filter = Filter(areas);
     for (const float radius : {std::min(kNearbyDistance, maxDistance), maxDistance})
     {
         const Vec3 extents(radius);
@@ -84,7 +157,7 @@ bool NavMesh::CanWalkStraight(Location from, Vec3 to, AreaMask areas) const
         return true;
     const Vec3 end = glm::mix(to, from.position, kMargin / distance);
 
-    const dtQueryFilter filter = Filter(areas);
+    const dtQueryFilter& filter = Filter(areas);
     std::array<dtPolyRef, kMaxPathPolygons> crossed;
     dtRaycastHit hit{.path = crossed.data(), .maxPath = kMaxPathPolygons};
     _query->raycast(from.polygon, &from.position.x, &end.x, &filter, 0, &hit);
@@ -99,6 +172,16 @@ bool NavMesh::CanWalkStraight(Location from, Vec3 to, AreaMask areas) const
 
 NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to, AreaMask areas) const
 {
+    const Question<7> question{Bits(from.x), Bits(from.y), Bits(from.z), Bits(to.x), Bits(to.y), Bits(to.z), areas};
+    if (const NavMeshPath* known = _recent->paths.Find(question))
+        return *known;
+    NavMeshPath path = FindPath(from, to, areas);
+    _recent->paths.Keep(question, path);
+    return path;
+}
+
+NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas) const
+{
     const auto start = Locate(from, kSnapDistance, kAllAreas);
     const auto end = Locate(to, kSnapDistance, areas);
     if (!start || !end)
@@ -110,7 +193,7 @@ NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to, AreaMask areas) const
     if (CanWalkStraight(*start, end->position, areas))
         return {NavMeshPath::Status::Complete, {{start->position}, {end->position}}};
 
-    const dtQueryFilter filter = Filter(areas);
+    const dtQueryFilter& filter = Filter(areas);
     std::array<dtPolyRef, kMaxPathPolygons> corridor;
     int polygonCount = 0;
     _query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &filter, corridor.data(),
@@ -164,7 +247,7 @@ Vec3 NavMesh::Slide(Vec3 from, Vec3 to, Polygon& polygonOfFrom) const
     if (from.x == to.x && from.z == to.z)
         return from;
 
-    const dtQueryFilter filter = Filter(kAllAreas);
+    const dtQueryFilter& filter = Filter(kAllAreas);
     std::array<dtPolyRef, 8> visited;
     int visitedCount = 0;
     Vec3 result = from;

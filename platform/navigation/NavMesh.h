@@ -13,6 +13,7 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace Nimbo {
 
@@ -42,7 +43,7 @@ struct NavMeshPath
     float length() const;
 };
 
-// Made by NavMeshBuilder. Main thread only: the queries share their working memory.
+// Made by NavMeshBuilder. Main thread only: the queries share their working memory, and remember recent answers.
 class NavMesh
 {
 public:
@@ -74,11 +75,17 @@ private:
         Vec3 position;
     };
 
+    struct Recent;
+
     std::optional<Location> Locate(Vec3 point, float maxDistance, AreaMask areas) const;
+    std::optional<Location> FindNearest(Vec3 point, float maxDistance, AreaMask areas) const;
     bool CanWalkStraight(Location from, Vec3 to, AreaMask areas) const;
+    NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas) const;
+    const dtQueryFilter& Filter(AreaMask areas) const;
 
     std::unique_ptr<dtNavMesh> _mesh;
     std::unique_ptr<dtNavMeshQuery> _query;
+    std::unique_ptr<Recent> _recent;
     std::vector<std::string> _areas;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/navigation/Navigation.h"
+#include "platform/base/RandomSource.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -53,6 +54,71 @@ TEST(NavMeshTest, AMaskKeepsPathsOutOfAnAreaButLetsThemLeaveIt)
     EXPECT_NEAR(mesh->CalculatePath({5, 0, -8}, {14, 0, -8}, walkable).length(), 7, 0.3f);
     EXPECT_NEAR(mesh->CalculatePath({18, 0, -8}, {5, 0, -8}, walkable).length(), 13, 0.01f);
     EXPECT_EQ(mesh->GetAreaMask("Unknown"), 0);
+}
+
+// Figures ask the same questions again and again, and the mesh remembers its recent answers.
+TEST(NavMeshTest, AnAnswerIsOnlyGivenAgainToTheSameQuestionOnTheSameMesh)
+{
+    const auto mesh = Hall().Bake();
+    const AreaMask walkable = mesh->GetAreaMask("Walkable");
+    EXPECT_NEAR(mesh->CalculatePath({5, 0, -8}, {14, 0, -8}).length(), 9, 0.01f);
+    EXPECT_NEAR(mesh->CalculatePath({5, 0, -8}, {14, 0, -8}, walkable).length(), 7, 0.3f);
+    EXPECT_TRUE(mesh->SamplePosition({5, 1, 5}, 2));
+    EXPECT_FALSE(mesh->SamplePosition({5, 1, 5}, 0.5f));
+
+    NavMeshBuilder open;
+    open.AddFloor({0, 0, 0}, {40, 20});
+    const auto withoutWall = open.Bake();
+    EXPECT_NEAR(mesh->CalculatePath({-8, 0, 0}, {8, 0, 0}).length(), 20.5f, 0.5f);
+    EXPECT_NEAR(withoutWall->CalculatePath({-8, 0, 0}, {8, 0, 0}).length(), 16, 0.01f);
+
+    // More questions than are remembered, so that some answers are forgotten and others share a place. Each comes again
+    // in the reverse order and must get the same answer, to the last bit, as the first time; and now and then the first
+    // answer is checked against a mesh that has been asked nothing before.
+    RandomSource random(11);
+    const auto anywhere = [&random] {
+        return Vec3(random.Range(-21.0f, 21.0f), random.Range(0.0f, 0.4f), random.Range(-11.0f, 20.0f));
+    };
+    struct Answer
+    {
+        NavMeshPath path;
+        std::optional<Vec3> sample;
+
+        bool operator==(const Answer& other) const
+        {
+            const auto sameCorner = [](const NavMeshPath::Corner& a, const NavMeshPath::Corner& b) {
+                return a.position == b.position && a.startsLink == b.startsLink;
+            };
+            return path.status == other.path.status && sample == other.sample &&
+                   std::ranges::equal(path.corners, other.path.corners, sameCorner);
+        }
+    };
+    struct Question
+    {
+        Vec3 from, to;
+        AreaMask areas;
+        float radius;
+
+        Answer AskOf(const NavMesh& navMesh) const
+        {
+            return {navMesh.CalculatePath(from, to, areas), navMesh.SamplePosition(to, radius, areas)};
+        }
+    };
+    std::vector<std::pair<Question, Answer>> asked;
+    int wrong = 0;
+    for (int i = 0; i < 3000; ++i)
+    {
+        const Question question{anywhere(), anywhere(), random.Chance(0.5f) ? walkable : kAllAreas,
+                                random.Range(0.1f, 3.0f)};
+        asked.emplace_back(question, question.AskOf(*mesh));
+        if (i % 100 == 99)
+            wrong += asked.back().second == question.AskOf(*Hall().Bake()) ? 0 : 1;
+    }
+    int changed = 0;
+    for (const auto& [question, answer] : std::ranges::reverse_view(asked))
+        changed += question.AskOf(*mesh) == answer ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(changed, 0);
 }
 
 TEST(NavMeshTest, BakingFailsWithoutAFloorOrWithALooseLink)
