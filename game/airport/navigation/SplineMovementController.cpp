@@ -25,7 +25,9 @@ void SplineMovementController::OnWake()
     }
     _pathController->onWaypointChange.Add(*this, &SplineMovementController::OnWaypointChange);
     _pathController->onMoveEnd.Add(*this, &SplineMovementController::OnMoveEnd);
-    _trafficController = DependencyResolver::Find<WaypointTrafficController>();
+    // Figures and aircraft reserve nothing, and a lookup of the registry is dear for something made this often.
+    if (_settings.lockAhead > 0)
+        _trafficController = DependencyResolver::Find<WaypointTrafficController>();
 }
 
 void SplineMovementController::OnEnable()

@@ -51,6 +51,7 @@ protected:
 
     // Null when there is none.
     SplineFollower* follower() const { return _pathController; }
+    // Null too for a mover that reserves no waypoints.
     WaypointTrafficController* trafficController() const { return _trafficController.get(); }
 
 private:
