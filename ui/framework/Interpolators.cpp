@@ -53,7 +53,8 @@ void ValueInterpolator::Transform(Component& owner, Steps steps)
     _isTransforming = true;
     _time = 0;
     OnTransformationStart();
-    owner.StartTask(Run(this, ++_run));
+    _task.Stop();
+    _task = owner.StartTask(Run(this, ++_run));
 }
 
 void ValueInterpolator::TransformFrom(Component& owner, Steps steps, float timeOffset)

@@ -121,6 +121,9 @@ private:
     bool _isTransforming = false;
     // Counts starts and ends. A task ends itself when this has moved on, which also works during its first step.
     int _run = 0;
+    // The latest task, stopped at once when it is replaced: a counter can be restarted many times in one frame, and
+    // every task still waiting for the frame makes starting the next one dearer.
+    TaskHandle _task;
 };
 
 class TransformInterpolator final : public ValueInterpolator

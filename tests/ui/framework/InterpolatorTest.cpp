@@ -42,6 +42,22 @@ TEST_F(InterpolatorTest, ARestartedTweenRunsOnceAndEndsAFrameAfterItsLastStep)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(InterpolatorTest, ATweenRestartedByItsOwnStepGoesOnWithTheNewRunAlone)
+{
+    ValueInterpolator tween(AccelerateInterpolator(1), 1);
+    int ends = 0;
+    tween.onTransformationEnd().Add(*this, [&] { ++ends; });
+    bool restarted = false;
+    tween.onTransformationStep.Add(*this, [&](float progress) {
+        if (progress >= 0.5f && !std::exchange(restarted, true))
+            tween.Transform(owner, CountTo(32));
+    });
+    tween.Transform(owner, CountTo(16));
+    Step(6, kQuarter);
+    EXPECT_THAT(values, ElementsAre(1, 4, 2, 8, 18, 32));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(InterpolatorTest, StopLeavesTheValueAndFinishCompletesIt)
 {
     TransformInterpolator tween(owner.transform(), DecelerateInterpolator(2), 0.5f);
