@@ -30,8 +30,9 @@ public:
     {
         if (amount.value() <= 0)
             return;
-        const auto takings = std::ranges::find_if(
-            _takings, [&](const Takings& other) { return other.place && AreClose(*other.place, place); });
+        const Vec2 point(_canvas.worldCamera()->WorldToScreenPoint(place.transform().position()));
+        const auto takings =
+            std::ranges::find_if(_takings, [&](Takings& other) { return other.place && IsNear(other, point); });
         if (takings == _takings.end())
             _takings.push_back({&place, amount});
         else
@@ -46,21 +47,31 @@ private:
         Handle<Component> place;
         currency amount;
         float wait = 0;
+        // Where the place is on the screen and how large a toast is there, as seen in the frame `seenInFrame`.
+        Vec2 screenPoint{0};
+        float perUnit = 0;
+        std::int64_t seenInFrame = -1;
     };
 
-    bool AreClose(const Component& one, const Component& other) const
+    // Whether a toast over the takings' place would be in the way of one at this point of the screen. The camera and
+    // the earners stand still while a frame's ticks run, so a place is projected once a frame.
+    bool IsNear(Takings& takings, Vec2 point) const
     {
-        const Camera& camera = *_canvas.worldCamera();
-        const Vec3 here = camera.WorldToScreenPoint(one.transform().position());
-        const Vec2 apart = Vec2(here) - Vec2(camera.WorldToScreenPoint(other.transform().position()));
-        // A toast grows and shrinks with the zoom, within the canvas's bounds.
-        const float perMetre =
-            camera.WorldToScreenPoint(one.transform().position() + camera.transform().up()).y - here.y;
-        const Canvas::Settings& settings = _canvas.settings();
-        const float perUnit =
-            std::clamp(perMetre * _canvas.transform().scale().y, settings.minApparentScale * _canvas.scaleFactor(),
-                       settings.maxApparentScale * _canvas.scaleFactor());
-        return glm::all(glm::lessThan(glm::abs(apart), kToastRoom * perUnit));
+        if (takings.seenInFrame != Time::frameCount())
+        {
+            const Camera& camera = *_canvas.worldCamera();
+            const Vec3 position = takings.place->transform().position();
+            const Vec3 here = camera.WorldToScreenPoint(position);
+            // A toast grows and shrinks with the zoom, within the canvas's bounds.
+            const float perMetre = camera.WorldToScreenPoint(position + camera.transform().up()).y - here.y;
+            const Canvas::Settings& settings = _canvas.settings();
+            takings.screenPoint = Vec2(here);
+            takings.perUnit =
+                std::clamp(perMetre * _canvas.transform().scale().y, settings.minApparentScale * _canvas.scaleFactor(),
+                           settings.maxApparentScale * _canvas.scaleFactor());
+            takings.seenInFrame = Time::frameCount();
+        }
+        return glm::all(glm::lessThan(glm::abs(takings.screenPoint - point), kToastRoom * takings.perUnit));
     }
 
     void OnUpdate() override
