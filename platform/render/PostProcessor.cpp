@@ -16,12 +16,11 @@ void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, bool 
     };
 
     const glm::ivec2 small = glm::max(scene.size() / 4, 1);
+    const GlTarget& glow = FitTarget(_glow, small);
     const GlTarget& bloom = FitTarget(_bloom, small);
-    const GlTarget& halfBlurred = FitTarget(_halfBlurred, small);
     _noAttributes.Bind();
-    pass(_glow, scene, {1, 1}, bloom.surface());
-    pass(_blur, bloom.texture(), {1, 0}, halfBlurred.surface());
-    pass(_blur, halfBlurred.texture(), {0, 1}, bloom.surface());
+    pass(_gather, scene, {1, 1}, glow.surface());
+    pass(_blur, glow.texture(), {1, 1}, bloom.surface());
 
     const GlShader& finish = smoothEdges ? _smoothFinish : _finish;
     finish.Use();

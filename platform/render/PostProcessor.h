@@ -16,13 +16,13 @@ public:
 private:
     static constexpr std::array<std::string_view, 1> kSmoothEdges{"SMOOTH_EDGES"};
 
-    GlShader _glow{"fullscreen", "glow"};
+    GlShader _gather{"fullscreen", "glow"};
     GlShader _blur{"fullscreen", "blur"};
     GlShader _finish{"fullscreen", "finish"};
     GlShader _smoothFinish{"fullscreen", "finish", kSmoothEdges};
     GlVertexArray _noAttributes;
+    std::optional<GlTarget> _glow;
     std::optional<GlTarget> _bloom;
-    std::optional<GlTarget> _halfBlurred;
 };
 
 } // namespace Nimbo
