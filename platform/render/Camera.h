@@ -27,6 +27,7 @@ public:
         RenderLayer layer = RenderLayer::World;
         bool postProcessing = true;
         bool shadows = true;
+        // Smooths the edges of the world, as part of post-processing.
         bool antialiasing = true;
     };
 
@@ -45,6 +46,7 @@ public:
     // What a slow device can do without.
     void SetPostProcessing(bool on) { _settings.postProcessing = on; }
     void SetShadows(bool on) { _settings.shadows = on; }
+    void SetAntialiasing(bool on) { _settings.antialiasing = on; }
 
     // The cameras that draw over this one's picture, in order.
     const std::vector<Handle<Camera>>& stack() const { return _stack; }

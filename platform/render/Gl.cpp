@@ -61,11 +61,11 @@ GlObject Make()
     return {id, [](unsigned name) { Delete(1, &name); }};
 }
 
-GlObject MakeRenderbuffer(GLenum attachment, GLenum storage, glm::ivec2 size, int samples)
+GlObject MakeRenderbuffer(GLenum attachment, GLenum storage, glm::ivec2 size)
 {
     GlObject buffer = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
     return buffer;
 }
@@ -228,20 +228,14 @@ void GlSurface::StretchOver(const GlSurface& target) const
                       size == target.size ? GL_NEAREST : GL_LINEAR);
 }
 
-GlTarget::GlTarget(glm::ivec2 size, GlTexture::Format format)
+GlTarget::GlTarget(glm::ivec2 size, GlTexture::Format format, bool depth)
     : GlObject(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size), _texture(std::in_place, size, format)
 {
     surface().Bind();
     const GLenum attachment = format == GlTexture::Format::ShadowDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, _texture->id(), 0);
-}
-
-GlTarget::GlTarget(glm::ivec2 size, int samples)
-    : GlObject(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size)
-{
-    surface().Bind();
-    _buffers.push_back(MakeRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples));
-    _buffers.push_back(MakeRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples));
+    if (depth)
+        _depth = MakeRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
 } // namespace Nimbo

@@ -154,10 +154,8 @@ struct GlSurface
 class GlTarget : public GlObject
 {
 public:
-    // Draws into a texture.
-    explicit GlTarget(glm::ivec2 size, GlTexture::Format format = GlTexture::Format::Rgba);
-    // Has colour and depth but no texture. With 0 samples it is not multisampled.
-    GlTarget(glm::ivec2 size, int samples);
+    // Draws into a texture, with a depth buffer of its own if asked.
+    explicit GlTarget(glm::ivec2 size, GlTexture::Format format = GlTexture::Format::Rgba, bool depth = false);
 
     glm::ivec2 size() const { return _size; }
     GlSurface surface() const { return {id(), _size}; }
@@ -166,7 +164,7 @@ public:
 private:
     glm::ivec2 _size;
     std::optional<GlTexture> _texture;
-    std::vector<GlObject> _buffers;
+    std::optional<GlObject> _depth;
 };
 
 // The target in `slot`, made anew if it is missing or of another size.

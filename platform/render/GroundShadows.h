@@ -1,5 +1,5 @@
 // Lays the shadows over the ground in one pass, after the ground has been drawn in full sun.
-// The ground is many layers deep, and a multisampling software rasteriser shades even the hidden ones.
+// The ground is many layers deep, and darkening it once costs less than a shadow lookup in every layer.
 #pragma once
 
 #include "platform/render/MeshShaders.h"

@@ -4,7 +4,7 @@
 
 namespace Nimbo {
 
-void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, DrawStats& stats)
+void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats)
 {
     const auto pass = [&](const GlShader& shader, const GlTexture& source, glm::vec2 texels, const GlSurface& to) {
         to.Bind();
@@ -16,17 +16,17 @@ void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, DrawS
     };
 
     const glm::ivec2 small = glm::max(scene.size() / 4, 1);
+    const GlTarget& glow = FitTarget(_glow, small);
     const GlTarget& bloom = FitTarget(_bloom, small);
-    const GlTarget& halfBlurred = FitTarget(_halfBlurred, small);
     _noAttributes.Bind();
-    pass(_glow, scene, {1, 1}, bloom.surface());
-    pass(_blur, bloom.texture(), {1, 0}, halfBlurred.surface());
-    pass(_blur, halfBlurred.texture(), {0, 1}, bloom.surface());
+    pass(_gather, scene, {1, 1}, glow.surface());
+    pass(_blur, glow.texture(), {1, 1}, bloom.surface());
 
-    _finish.Use();
-    _finish.Set("uBloom", 1);
+    const GlShader& finish = smoothEdges ? _smoothFinish : _finish;
+    finish.Use();
+    finish.Set("uBloom", 1);
     bloom.texture().Bind(1);
-    pass(_finish, scene, {0, 0}, target);
+    pass(finish, scene, {1, 1}, target);
 }
 
 } // namespace Nimbo

@@ -1,7 +1,9 @@
-// The last pass over the picture of the world: bloom and a light colour grade.
+// The last pass over the picture of the world: smoothing of its edges, bloom and a light colour grade.
 #pragma once
 
 #include "platform/render/Gl.h"
+
+#include <array>
 
 namespace Nimbo {
 
@@ -9,15 +11,18 @@ class PostProcessor
 {
 public:
     // The alpha channel of `scene` says how much each pixel glows.
-    void Apply(const GlTexture& scene, const GlSurface& target, DrawStats& stats);
+    void Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats);
 
 private:
-    GlShader _glow{"fullscreen", "glow"};
+    static constexpr std::array<std::string_view, 1> kSmoothEdges{"SMOOTH_EDGES"};
+
+    GlShader _gather{"fullscreen", "glow"};
     GlShader _blur{"fullscreen", "blur"};
     GlShader _finish{"fullscreen", "finish"};
+    GlShader _smoothFinish{"fullscreen", "finish", kSmoothEdges};
     GlVertexArray _noAttributes;
+    std::optional<GlTarget> _glow;
     std::optional<GlTarget> _bloom;
-    std::optional<GlTarget> _halfBlurred;
 };
 
 } // namespace Nimbo

@@ -14,7 +14,6 @@
 namespace Nimbo {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr int kViewportMargin = 512;
 constexpr float kDistantPixels = 24;
 // Zoomed out, the shadow of a wheel or a suitcase is not worth its draw call.
@@ -107,8 +106,7 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
 
     const Camera::Settings& base = cameras.front()->settings();
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(target.size) * scale)), 1);
-    const GlSurface scene = antialiased && base.antialiasing ? FitTarget(_multisampled, size, kSamples).surface()
-                                                             : FitTarget(_singleSampled, size, 0).surface();
+    const GlTarget& scene = FitTarget(_scene, size, GlTexture::Format::Rgba, true);
     const auto& suns = Runtime::Service<RenderScene>().suns;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -125,19 +123,20 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
                       .dotSpacing = std::max(4.0f, std::round(Vec2(size).y / kDotRows))};
         if (camera->settings().shadows && camera->settings().layer == RenderLayer::World)
             pass.shadows = DrawShadows(pass, size.y);
-        scene.Bind();
+        scene.surface().Bind();
         glClearColor(base.background.r, base.background.g, base.background.b, 0);
         glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
         DrawView(*camera, pass, size);
     }
     ResetState();
 
-    const GlTarget& resolved = FitTarget(_resolved, size);
-    scene.StretchOver(resolved.surface());
+    // Edges are smoothed by the last pass rather than by multisampling, which doubles a frame's cost on a software
+    // rasteriser. Every device does the same, so pictures are alike everywhere; the interface comes later and stays
+    // sharp.
     if (base.postProcessing)
-        _postProcessor.Apply(resolved.texture(), target, stats);
+        _postProcessor.Apply(scene.texture(), target, antialiased && base.antialiasing, stats);
     else
-        resolved.surface().StretchOver(target);
+        scene.surface().StretchOver(target);
 }
 
 void Renderer::SortRenderers()

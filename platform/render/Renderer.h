@@ -24,7 +24,7 @@ public:
 
     // What the player sees, stretched over the target.
     DrawStats DrawScreen(const GlSurface& target);
-    // Only what these cameras see, each over the one before, without anti-aliasing.
+    // Only what these cameras see, each over the one before, with unsmoothed edges.
     DrawStats DrawCameras(std::span<const Camera* const> cameras, const GlSurface& target);
 
 private:
@@ -52,9 +52,7 @@ private:
     PostProcessor _postProcessor;
     std::unique_ptr<Overlay> _overlay;
 
-    std::optional<GlTarget> _multisampled;
-    std::optional<GlTarget> _singleSampled;
-    std::optional<GlTarget> _resolved;
+    std::optional<GlTarget> _scene;
     std::optional<GlTarget> _reducedScreen;
 };
 

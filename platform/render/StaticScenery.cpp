@@ -181,6 +181,11 @@ void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDir
             (cluster->glass ? glass : cluster->ground ? ground : upright).push_back(cluster);
     }
     std::ranges::reverse(glass);
+    // Nearest first, so that the depth test turns away what they hide before it is shaded.
+    std::ranges::stable_sort(upright, {}, [&](const Cluster* cluster) {
+        const Vec4 clip = viewProjection * Vec4(cluster->bounds.center(), 1);
+        return clip.z / clip.w;
+    });
     _upright.Fill(std::move(upright), viewDirection, _revision);
     _ground.Fill(std::move(ground), viewDirection, _revision);
     _glass.Fill(std::move(glass), viewDirection, _revision);

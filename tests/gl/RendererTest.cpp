@@ -5,6 +5,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Sun.h"
+#include "platform/widgets/Widgets.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace Nimbo {
@@ -223,6 +224,50 @@ TEST_F(RendererTest, OnlyGlowingSurfacesBloom)
     camera.SetPostProcessing(true);
     EXPECT_GT(ColorAt({1.2f, 0, 5}).r, 30);
     EXPECT_EQ(ColorAt({1.2f, 0, -5}).r, 0);
+}
+
+// Post-processing smooths the steps along the edges of the world, and leaves flat parts and the interface alone.
+TEST_F(RendererTest, OnlyTheWorldsEdgesAreSmoothed)
+{
+    Place(Cube(kRed), {0, 1, 0}).transform().SetRotation(Yaw(25));
+    SceneObject& canvas = AddObject("Canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<Canvas>();
+    // Over the flat ground at the bottom of the picture.
+    constexpr int kInterfaceTop = 60;
+    AddLabel(canvas, "Ag", Anchoring::Bottom(480), {.size = 400, .color = kBlue});
+    camera.SetPostProcessing(true);
+    const Picture smoothed = host.Capture();
+    camera.SetAntialiasing(false);
+    const Picture plain = host.Capture();
+
+    constexpr std::array kNeighbours{glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)};
+    const auto pink = [](glm::ivec3 color) { return color.r > color.g + 40 && color.g > 40 && color.b > 40; };
+    int pinkBefore = 0;
+    int pinkAfter = 0;
+    int changed = 0;
+    int wronglyChanged = 0;
+    for (int y = 1; y + 1 < plain.size().y; ++y)
+    {
+        for (int x = 1; x + 1 < plain.size().x; ++x)
+        {
+            const glm::ivec2 at(x, y);
+            pinkBefore += pink(plain.at(at)) ? 1 : 0;
+            pinkAfter += pink(smoothed.at(at)) ? 1 : 0;
+            changed += smoothed.at(at) != plain.at(at) ? 1 : 0;
+            // Gentle gradients, as under the vignette, count as flat.
+            const bool flat = std::ranges::all_of(kNeighbours, [&](glm::ivec2 step) {
+                const glm::ivec3 difference = glm::ivec3(plain.at(at + step)) - glm::ivec3(plain.at(at));
+                return glm::all(glm::lessThanEqual(glm::abs(difference), glm::ivec3(3)));
+            });
+            const bool leftAlone = flat || y < kInterfaceTop;
+            wronglyChanged += leftAlone && smoothed.at(at) != plain.at(at) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wronglyChanged, 0);
+    // The slanting sides of the red top blend into the white ground.
+    EXPECT_GT(pinkAfter, pinkBefore + 20);
+    EXPECT_GT(changed, 60);
 }
 
 TEST_F(RendererTest, ThePictureMatchesTheCameraInEveryProjectionAndSize)
