@@ -35,16 +35,15 @@ public:
     float averagePullTimer() const { return _averagePullTimer; }
 
     // How overdue the first unit to leave is: negative while it must still wait, 0 when there is none.
-    float maxTimer() const { return _timers.empty() ? 0.0f : _timers.back().timer; }
+    float maxTimer() const { return _timers.empty() ? 0.0f : _timers.back(); }
 
 protected:
     void OnAmountProcessed(int units, DataDirection direction) override;
     void OnEngineUpdate() override;
 
 private:
-    struct Timer
+    struct Unit
     {
-        float timer; // seconds since the unit could have left
         UnitId id;
         bool marked = false; // announced as ready
     };
@@ -52,7 +51,9 @@ private:
     void AddTimer();
     void RemoveMostOverdueTimer();
 
-    std::vector<Timer> _timers; // ascending by time, then by id
+    // Side by side, ascending by time, then by id. The times are apart so that a tick runs through them alone.
+    std::vector<float> _timers; // seconds since the unit could have left
+    std::vector<Unit> _units;
     std::vector<UnitId> _justReady;
     TimerCallback _timerCallback;
     int _readyCounter = 0;
