@@ -44,9 +44,7 @@ void TimedUnitAccumulator::AddTimer()
     const float timer = std::isnan(wait) ? 0.0f : -wait;
 
     // The new id is the largest, so the unit goes behind those with an equal time.
-    const auto place = std::ranges::upper_bound(_timers, timer);
-    _units.insert(_units.begin() + (place - _timers.begin()), Unit{id});
-    _timers.insert(place, timer);
+    _timers.insert(std::ranges::upper_bound(_timers, timer, {}, &Timer::timer), Timer{timer, id});
 }
 
 void TimedUnitAccumulator::RemoveMostOverdueTimer()
@@ -55,36 +53,28 @@ void TimedUnitAccumulator::RemoveMostOverdueTimer()
         return;
 
     // A listener may add or take units, so the timer is looked up again afterwards.
-    const UnitId id = _units.back().id;
+    const UnitId id = _timers.back().id;
     onUnitProcessed.Raise(id, DataDirection::Pull);
-    const auto found = std::ranges::find(_units.rbegin(), _units.rend(), id, &Unit::id);
-    if (found != _units.rend())
-    {
-        const auto index = std::distance(_units.begin(), std::next(found).base());
-        _units.erase(_units.begin() + index);
-        _timers.erase(_timers.begin() + index);
-    }
+    const auto found = std::ranges::find(_timers.rbegin(), _timers.rend(), id, &Timer::id);
+    if (found != _timers.rend())
+        _timers.erase(std::next(found).base());
 }
 
 void TimedUnitAccumulator::OnEngineUpdate()
 {
-    // The same length added to every time keeps them in order, so the units that are ready are the last ones.
     const float deltaTime = Engine::deltaTime();
-    for (float& timer : _timers)
-        timer += deltaTime;
-    std::size_t first = _timers.size();
-    while (first > 0 && _timers[first - 1] >= 0)
-        --first;
-
     float sum = 0;
     int ready = 0;
     _justReady.clear();
-    for (std::size_t i = first; i < _timers.size(); ++i)
+    for (Timer& unit : _timers)
     {
-        sum += _timers[i];
+        unit.timer += deltaTime;
+        if (unit.timer < 0)
+            continue;
+        sum += unit.timer;
         ++ready;
-        if (!std::exchange(_units[i].marked, true))
-            _justReady.push_back(_units[i].id);
+        if (!std::exchange(unit.marked, true))
+            _justReady.push_back(unit.id);
     }
 
     // Only now, since a listener may add or take units.

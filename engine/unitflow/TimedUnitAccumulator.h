@@ -35,15 +35,16 @@ public:
     float averagePullTimer() const { return _averagePullTimer; }
 
     // How overdue the first unit to leave is: negative while it must still wait, 0 when there is none.
-    float maxTimer() const { return _timers.empty() ? 0.0f : _timers.back(); }
+    float maxTimer() const { return _timers.empty() ? 0.0f : _timers.back().timer; }
 
 protected:
     void OnAmountProcessed(int units, DataDirection direction) override;
     void OnEngineUpdate() override;
 
 private:
-    struct Unit
+    struct Timer
     {
+        float timer; // seconds since the unit could have left
         UnitId id;
         bool marked = false; // announced as ready
     };
@@ -51,9 +52,7 @@ private:
     void AddTimer();
     void RemoveMostOverdueTimer();
 
-    // Side by side, ascending by time, then by id. The times are apart so that a tick runs through them alone.
-    std::vector<float> _timers; // seconds since the unit could have left
-    std::vector<Unit> _units;
+    std::vector<Timer> _timers; // ascending by time, then by id
     std::vector<UnitId> _justReady;
     TimerCallback _timerCallback;
     int _readyCounter = 0;
