@@ -346,20 +346,29 @@ void DrawGear(MeshBuilder& mesh, const AircraftDesign& design)
 
 } // namespace
 
+AircraftMeshes ComposeAircraft(const AircraftDesign& design)
+{
+    return {.body = Compose([&](MeshBuilder& mesh) { DrawBody(mesh, design); }),
+            .doorways = Compose(
+                [&](MeshBuilder& mesh) { mesh.Mirrored([&] { Fuselage(design).DrawDoor(mesh, kInk, 0.05); }); }),
+            .gear = Compose([&](MeshBuilder& mesh) { DrawGear(mesh, design); }),
+            .propeller = Compose([&](MeshBuilder& mesh) { DrawPropeller(mesh, design); })};
+}
+
 AircraftModel BuildAircraft(SceneObject& parent, const AircraftDesign& design)
 {
-    SceneObject& root = AddPart(parent, design.name, Compose([&](MeshBuilder& mesh) { DrawBody(mesh, design); }));
-    const MeshPtr doorways =
-        Compose([&](MeshBuilder& mesh) { mesh.Mirrored([&] { Fuselage(design).DrawDoor(mesh, kInk, 0.05); }); });
+    return BuildAircraft(parent, design, ComposeAircraft(design));
+}
 
-    AircraftModel model{.root = root,
-                        .door = AddPart(root, "Door", doorways),
-                        .gear = AddPart(root, "Gear", Compose([&](MeshBuilder& mesh) { DrawGear(mesh, design); }))};
+AircraftModel BuildAircraft(SceneObject& parent, const AircraftDesign& design, const AircraftMeshes& meshes)
+{
+    SceneObject& root = AddPart(parent, design.name, meshes.body);
+    AircraftModel model{
+        .root = root, .door = AddPart(root, "Door", meshes.doorways), .gear = AddPart(root, "Gear", meshes.gear)};
     model.door.SetActive(false);
 
-    const MeshPtr propeller = Compose([&](MeshBuilder& mesh) { DrawPropeller(mesh, design); });
     for (const Vec3 hub : PropellerHubs(design))
-        model.propellers.push_back(&AddPart(root, "Propeller", propeller, hub));
+        model.propellers.push_back(&AddPart(root, "Propeller", meshes.propeller, hub));
     return model;
 }
 

@@ -18,7 +18,20 @@ struct AircraftModel
     std::vector<SceneObject*> propellers;
 };
 
+// What an aircraft's parts draw, composed once for all the aircraft of one design.
+struct AircraftMeshes
+{
+    MeshPtr body;
+    MeshPtr doorways;
+    MeshPtr gear;
+    MeshPtr propeller;
+};
+
+AircraftMeshes ComposeAircraft(const AircraftDesign& design);
+
 AircraftModel BuildAircraft(SceneObject& parent, const AircraftDesign& design);
+// With meshes that ComposeAircraft made for the same design.
+AircraftModel BuildAircraft(SceneObject& parent, const AircraftDesign& design, const AircraftMeshes& meshes);
 
 // The whole aircraft in one piece, for scenery and portraits.
 MeshPtr ParkedAircraft(const AircraftDesign& design);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 namespace NimboEngine {
@@ -29,9 +30,15 @@ struct FiveDigits
 // Goes through decimal text, where a half is exactly a half.
 FiveDigits RoundToFiveDigits(double magnitude)
 {
-    const std::string text = fmt::format("{:.14e}", magnitude);
-    const int sixDigits = std::stoi(text[0] + text.substr(2, 5));
-    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    // d.dddddddddddddde±x, written where it costs no allocation.
+    std::array<char, 32> text{};
+    const auto end = fmt::format_to_n(text.data(), text.size() - 1, "{:.14e}", magnitude).out;
+    int sixDigits = text[0] - '0';
+    for (std::size_t i = 2; i < 7; ++i)
+        sixDigits = 10 * sixDigits + (text[i] - '0');
+    const char* sign = std::find(text.data(), end, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(*sign == '+' ? sign + 1 : sign, end, exponent);
     const int digits = (sixDigits + 5) / 10;
     return digits == 100'000 ? FiveDigits{10'000, exponent + 1} : FiveDigits{digits, exponent};
 }
@@ -79,8 +86,7 @@ std::string currency::ToString(std::string_view format) const
     const int decimals = 4 - exponent % 3;
     const int dropped = PowerOfTen(decimals - CountDecimals(format));
     const int rounded = (digits + dropped / 2) / dropped * dropped;
-    const double mantissa = std::copysign(static_cast<double>(rounded) / PowerOfTen(decimals), _value);
-    return FormatNumber(mantissa, format) + " " + GetExponentSymbol(exponent);
+    return FormatDecimal(_value < 0 ? -rounded : rounded, decimals, format) + " " + GetExponentSymbol(exponent);
 }
 
 std::string currency::GetExponentSymbol(int exponent)

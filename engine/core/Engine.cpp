@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace NimboEngine {
 
@@ -32,6 +33,22 @@ EngineState& state()
 {
     return Runtime::Service<EngineState>();
 }
+
+// The state of the engine that is ticking on this thread, if one is: every object reads the tick's length, and this
+// spares each of them the search for the service.
+thread_local const EngineState* ticking = nullptr;
+
+class TickingScope
+{
+public:
+    explicit TickingScope(const EngineState& state) : _previous(std::exchange(ticking, &state)) {}
+    ~TickingScope() { ticking = _previous; }
+    TickingScope(const TickingScope&) = delete;
+    TickingScope& operator=(const TickingScope&) = delete;
+
+private:
+    const EngineState* _previous;
+};
 
 const std::shared_ptr<Engine>& CurrentEngine()
 {
@@ -105,7 +122,7 @@ Event<>& Engine::onTimeScaleChanged()
 
 float Engine::deltaTime()
 {
-    return state().deltaTime;
+    return ticking != nullptr ? ticking->deltaTime : state().deltaTime;
 }
 
 std::int64_t Engine::NextUnitId()
@@ -154,13 +171,17 @@ void Engine::DispatchFrame(float frameDeltaTime)
 
 void Engine::DispatchUpdate(float deltaTime)
 {
-    state().deltaTime = deltaTime;
+    EngineState& shared = state();
+    shared.deltaTime = deltaTime;
 
     _isUpdating = true;
-    for (const Entry& entry : _instances)
     {
-        if (IEngineObject* object = entry.object.get())
-            RunGuarded([object] { object->EngineUpdate(); });
+        const TickingScope scope(shared);
+        for (const Entry& entry : _instances)
+        {
+            if (IEngineObject* object = entry.object.get())
+                RunGuarded([object] { object->EngineUpdate(); });
+        }
     }
     _time.SetNow(_time.now().AddSeconds(deltaTime));
     _isUpdating = false;

@@ -66,6 +66,27 @@ std::string RoundedDigits(double magnitude, std::size_t decimals)
     return digits.erase(0, digits.find_first_not_of('0'));
 }
 
+// `digits` as RoundedDigits gives them.
+std::string LayOut(std::string digits, bool negative, const NumberShape& shape, const Culture& culture)
+{
+    std::string text = negative && !digits.empty() ? "-" : "";
+    if (const std::size_t width = shape.minWholeDigits + shape.maxDecimals; digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+
+    const std::size_t wholeDigits = digits.size() - shape.maxDecimals;
+    for (std::size_t i = 0; i < wholeDigits; ++i)
+    {
+        if (shape.grouped && i > 0 && (wholeDigits - i) % 3 == 0)
+            text += culture.groupSeparator;
+        text += digits[i];
+    }
+    while (digits.size() > wholeDigits + shape.minDecimals && digits.back() == '0')
+        digits.pop_back();
+    if (digits.size() > wholeDigits)
+        text += culture.decimalSeparator + digits.substr(wholeDigits);
+    return text;
+}
+
 std::string Shortest(double value, const Culture& culture)
 {
     std::string text = fmt::format("{}", value);
@@ -105,23 +126,30 @@ std::string FormatNumber(double value, std::string_view pattern, const Culture& 
         return Shortest(value, culture);
 
     const NumberShape shape = ShapeOf(pattern);
-    std::string digits = RoundedDigits(std::abs(value), shape.maxDecimals);
-    std::string text = value < 0 && !digits.empty() ? "-" : "";
-    if (const std::size_t width = shape.minWholeDigits + shape.maxDecimals; digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
+    return LayOut(RoundedDigits(std::abs(value), shape.maxDecimals), value < 0, shape, culture);
+}
 
-    const std::size_t wholeDigits = digits.size() - shape.maxDecimals;
-    for (std::size_t i = 0; i < wholeDigits; ++i)
+std::string FormatDecimal(std::int64_t scaled, int decimals, std::string_view pattern, const Culture& culture)
+{
+    double power = 1;
+    for (int i = 0; i < decimals; ++i)
+        power *= 10;
+    if (pattern.empty())
+        return Shortest(static_cast<double>(scaled) / power, culture);
+
+    const NumberShape shape = ShapeOf(pattern);
+    const int shift = static_cast<int>(shape.maxDecimals) - decimals;
+    std::uint64_t digits = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    for (int i = 0; i < shift; ++i)
+        digits *= 10;
+    if (shift < 0)
     {
-        if (shape.grouped && i > 0 && (wholeDigits - i) % 3 == 0)
-            text += culture.groupSeparator;
-        text += digits[i];
+        std::uint64_t dropped = 1;
+        for (int i = 0; i > shift; --i)
+            dropped *= 10;
+        digits = (digits + dropped / 2) / dropped;
     }
-    while (digits.size() > wholeDigits + shape.minDecimals && digits.back() == '0')
-        digits.pop_back();
-    if (digits.size() > wholeDigits)
-        text += culture.decimalSeparator + digits.substr(wholeDigits);
-    return text;
+    return LayOut(digits == 0 ? std::string() : std::to_string(digits), scaled < 0, shape, culture);
 }
 
 std::string FormatTimeSpan(TimeSpan span, std::string_view pattern)

@@ -4,6 +4,7 @@
 #include "platform/base/DateTime.h"
 
 #include <concepts>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ struct Culture
 // is a digit that always shows, # one that shows when it matters, and a comma turns grouping on. An empty pattern gives
 // the shortest exact form. Halves round away from zero.
 std::string FormatNumber(double value, std::string_view pattern, const Culture& culture = Culture::current());
+
+// What FormatNumber gives for scaled × 10^-decimals, taken exactly, without going through binary. For 15 digits or
+// fewer, where the two agree.
+std::string FormatDecimal(std::int64_t scaled, int decimals, std::string_view pattern,
+                          const Culture& culture = Culture::current());
 
 // In `pattern`, d, h, m and s are the span's components without a sign, doubled for a leading zero. Text in single
 // quotes or after a backslash stands for itself.

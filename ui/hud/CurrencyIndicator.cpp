@@ -41,6 +41,24 @@ void CurrencyIndicator::Animate(currency value)
     PlayAnimation();
 }
 
+void CurrencyIndicator::OnAmountChanged(currency balance)
+{
+    if (CanAnimate(balance))
+        _changed = true;
+}
+
+void CurrencyIndicator::OnDisable()
+{
+    _changed = false;
+    StopAnimation();
+}
+
+void CurrencyIndicator::OnLateUpdate()
+{
+    if (std::exchange(_changed, false))
+        Animate(connector().Get(_currencyType));
+}
+
 void CurrencyIndicator::StopAnimation()
 {
     if (_bounceInterpolator.isTransforming())

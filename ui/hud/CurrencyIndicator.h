@@ -1,4 +1,6 @@
-// The counter of one currency. It counts up or down to each new balance and bounces its icon.
+// The counter of one currency. It counts up or down to each new balance and bounces its icon. The balances that the
+// bank announces during a frame are gathered, and the counter restarts once, at the end of that frame, towards the
+// last.
 #pragma once
 
 #include "game/core/ConnectorClient.h"
@@ -47,13 +49,14 @@ public:
     // The bounce alone.
     void PlayAnimation();
 
-    void OnAmountChanged(currency balance) override { Animate(balance); }
+    void OnAmountChanged(currency balance) override;
 
 private:
     void OnConnect(Bank& bank) override;
     void OnDisconnect(Bank& bank) override { bank.UnregisterBankListener(*this); }
     void OnEnable() override { RefreshValue(); }
-    void OnDisable() override { StopAnimation(); }
+    void OnDisable() override;
+    void OnLateUpdate() override;
     void OnCounted(currency value);
 
     CurrencyType _currencyType;
@@ -62,6 +65,8 @@ private:
     TransformInterpolator _bounceInterpolator;
     ValueInterpolator _interpolator;
     currency _currentValue;
+    // A balance of this currency was announced this frame, and the counter has yet to restart.
+    bool _changed = false;
 };
 
 } // namespace Nimbo::UI

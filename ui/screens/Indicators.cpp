@@ -77,6 +77,12 @@ void PrestigeIndicator::OnConnect(PrestigeConnector& connector)
     connector.onPrestigeLevelChanged.Add(*this, &PrestigeIndicator::SetPrestigeLevel);
 }
 
+void PrestigeIndicator::OnLateUpdate()
+{
+    if (_nextProgress)
+        _nextPrestigeProgress.SetProgress(*std::exchange(_nextProgress, std::nullopt));
+}
+
 void PrestigeIndicator::OnDisconnect(PrestigeConnector& connector)
 {
     connector.onNextPrestigeProgress.Remove(*this, &PrestigeIndicator::SetNextPrestigeProgress);

@@ -7,6 +7,8 @@
 #include "game/progression/Prestige.h"
 #include "ui/framework/ProgressBars.h"
 
+#include <optional>
+
 namespace Nimbo {
 class Animator;
 class BaggageSortingController;
@@ -241,15 +243,18 @@ public:
 
     Button& button() const { return _button; }
     void SetPrestigeLevel(int level) { _stars.SetValue(level); }
-    void SetNextPrestigeProgress(float progress) { _nextPrestigeProgress.SetProgress(progress); }
+    // Shown at the end of the frame: the progress moves with every coin, and only the frame's last one is seen.
+    void SetNextPrestigeProgress(float progress) { _nextProgress = progress; }
 
 private:
     void OnConnect(PrestigeConnector& connector) override;
     void OnDisconnect(PrestigeConnector& connector) override;
+    void OnLateUpdate() override;
 
     Button& _button;
     StarProgressBar& _stars;
     AbsProgressBar& _nextPrestigeProgress;
+    std::optional<float> _nextProgress;
 };
 
 } // namespace Nimbo::UI

@@ -1,5 +1,8 @@
 #include "content/airports/airside/AircraftTemplate.h"
 
+#include <memory>
+#include <optional>
+
 #include "content/airports/airside/GiveWay.h"
 #include "content/models/AircraftModel.h"
 #include "game/airport/navigation/AircraftController.h"
@@ -61,11 +64,15 @@ void AddEngineAnimator(const AircraftModel& model)
 Template<SceneObject> AircraftTemplate(const AircraftDesign& design, const Route& approach, Taxiway& taxiway,
                                        const Event<const AircraftParts&>& onBuilt)
 {
-    return {design.name, [&design, &approach, &taxiway, &onBuilt](SceneObject& root) {
+    // Composed with the first aircraft, and shared by all that follow.
+    auto meshes = std::make_shared<std::optional<AircraftMeshes>>();
+    return {design.name, [&design, &approach, &taxiway, &onBuilt, meshes](SceneObject& root) {
                 root.transform().SetPosition(approach.start());
                 root.transform().LookAt(approach.points.at(1));
                 SceneObject& airframe = root.AddChild("Airframe");
-                const AircraftModel model = BuildAircraft(airframe, design);
+                if (!*meshes)
+                    *meshes = ComposeAircraft(design);
+                const AircraftModel model = BuildAircraft(airframe, design, **meshes);
                 const float advance = design.sizeClass == 0 ? GatePlan::kSmallAircraftAdvance : 0;
                 model.root.transform().SetLocalPosition({0, 0, advance});
                 AddEngineAnimator(model);

@@ -47,11 +47,16 @@ void PropertyHandlerInstructionAdapter::OnMoveToNextInstruction(Instruction& ins
 
 void PropertyHandlerInstructionAdapter::OnInstructionProgress(Instruction& instruction, float)
 {
-    // This runs on every tick of every vehicle, and the cast is the dear part.
+    // This runs on every tick of every vehicle, and the cast is the dear part: it is made once for each instruction.
     if (!onPropertyProgress.hasListeners())
         return;
-    if (const auto* transfer = dynamic_cast<PropertyTransferInstruction*>(&instruction))
-        onPropertyProgress.Raise(transfer->property());
+    if (_progressing.get() != &instruction)
+    {
+        _progressing = &instruction;
+        _progressingTransfer = dynamic_cast<PropertyTransferInstruction*>(&instruction);
+    }
+    if (_progressingTransfer != nullptr)
+        onPropertyProgress.Raise(_progressingTransfer->property());
 }
 
 void PropertyHandlerInstructionAdapter::OnInstructionFinished(Instruction& instruction)

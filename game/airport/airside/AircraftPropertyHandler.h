@@ -93,6 +93,9 @@ private:
     Component* ControllerOfCurrentStand() const;
 
     PropertyHandlerController& _handlerController;
+    // The instruction that last reported progress, which it does on every tick, and what it is as a transfer.
+    Handle<Instruction> _progressing;
+    PropertyTransferInstruction* _progressingTransfer = nullptr;
 };
 
 class AircraftPropertyHandler : public PropertyHandler, public ISpeedAttribute

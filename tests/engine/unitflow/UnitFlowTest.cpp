@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace NimboEngine {
@@ -46,6 +47,35 @@ TEST_F(UnitFlowTest, AHallReleasesOneUnitAtATimeAndTheMostOverdueFirst)
     hall.onUnitProcessed.Add([this](UnitId id) { journal.Note(fmt::format("out {}", id)); });
     hall.Process(2, kPull);
     EXPECT_THAT(journal.Take(), ElementsAre("out 2", "out 1"));
+}
+
+// Units that came in at different times, with waits of their own, an overdue one among them.
+TEST_F(UnitFlowTest, AHallKeepsEachUnitWithItsOwnTimeAsUnitsComeAndGo)
+{
+    const std::map<UnitId, float> waits{{1, 2.0f}, {2, 0.5f}, {3, 0.0f}, {4, -1.0f}, {5, 0.25f}};
+    TimedUnitAccumulator hall(9, kPeople, [&](TimedUnitAccumulator&, UnitId id) { return waits.at(id); });
+    hall.onUnitReadyToPull.Add([this](UnitId id) { journal.Note(fmt::format("ready {}", id)); });
+    hall.Process(4, kPush);
+
+    Tick(1, 0.5f);
+    EXPECT_THAT(journal.Take(), ElementsAre("ready 2", "ready 3", "ready 4"));
+    EXPECT_EQ(hall.readyToPull(), 3);
+    EXPECT_FLOAT_EQ(hall.averagePullTimer(), 2.0f / 3);
+    Tick(3, 0.5f);
+    EXPECT_THAT(journal.Take(), ElementsAre("ready 1"));
+    EXPECT_FLOAT_EQ(hall.averagePullTimer(), 6.5f / 4);
+    EXPECT_EQ(hall.maxTimer(), 3);
+
+    hall.onUnitProcessed.Add([this](UnitId id, DataDirection) { journal.Note(fmt::format("moved {}", id)); });
+    hall.Process(1, kPull);
+    hall.Process(1, kPush);
+    Tick(1, 0.5f);
+    EXPECT_THAT(journal.Take(), ElementsAre("moved 4", "moved 5", "ready 5"));
+    EXPECT_EQ(hall.readyToPull(), 4);
+    EXPECT_FLOAT_EQ(hall.averagePullTimer(), 5.25f / 4);
+    hall.Process(4, kPull);
+    EXPECT_THAT(journal.Take(), ElementsAre("moved 3", "moved 2", "moved 1", "moved 5"));
+    EXPECT_EQ(hall.maxTimer(), 0);
 }
 
 TEST_F(UnitFlowTest, AHallSurvivesListenersThatMoveUnitsAndReportsBeingEmptiedBehindItsBack)

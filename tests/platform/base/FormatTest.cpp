@@ -29,6 +29,28 @@ TEST(FormatTest, NumbersFollowTheirPattern)
     EXPECT_EQ(FormatNumber(1234.5, "N2", Culture::ForLocale("de_DE.UTF-8")), "1.234,50");
 }
 
+// A decimal given as digits and a scale reads as the same number in binary does, rounding and padding included.
+TEST(FormatTest, ADecimalReadsAsTheSameNumberInBinary)
+{
+    const Culture comma = Culture::ForLocale("fr_FR");
+    for (const std::string_view pattern : {"###.##", "###.#", "0.000", "#,0", "N2", "F0", "00.#####", ""})
+    {
+        for (const int decimals : {0, 2, 3, 4})
+        {
+            for (const std::int64_t scaled : {1, 5, 9995, 10000, 12345, 12350, 99995, 99999, 100000, -12355, -4})
+            {
+                double power = 1;
+                for (int i = 0; i < decimals; ++i)
+                    power *= 10;
+                const double value = static_cast<double>(scaled) / power;
+                SCOPED_TRACE(testing::Message() << scaled << " e-" << decimals << " as " << pattern);
+                EXPECT_EQ(FormatDecimal(scaled, decimals, pattern), FormatNumber(value, pattern));
+                EXPECT_EQ(FormatDecimal(scaled, decimals, pattern, comma), FormatNumber(value, pattern, comma));
+            }
+        }
+    }
+}
+
 TEST(FormatTest, TimeSpansShowTheirComponentsWithoutASign)
 {
     EXPECT_EQ(FormatTimeSpan(26h + 5min + 7s, "h'h 'm'm 's's'"), "2h 5m 7s");

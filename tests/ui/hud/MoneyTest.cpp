@@ -93,6 +93,37 @@ TEST_F(MoneyTest, TheBalanceIsExactHoweverAFlightIsInterrupted)
     EXPECT_EQ(bank.superCash(), 7) << "no animator flies it";
 }
 
+TEST_F(MoneyTest, TheCreditsOfOneFrameRestartTheCounterOnceTowardsTheLastBalance)
+{
+    auto& indicator = *hud.Get<CurrencyIndicator>();
+    int restarts = 0;
+    indicator.onAnimationStarted.Add([&] { ++restarts; });
+
+    for (int credit = 0; credit < 5; ++credit)
+        bank.Add(100);
+    bank.AddSuperCash(3);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(counter.text(), "0");
+    Step();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(indicator.animating());
+    const double shown = std::stod(counter.text());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 500);
+    RunFor(1.5s);
+    EXPECT_EQ(counter.text(), "500");
+    EXPECT_EQ(restarts, 1);
+
+    // What a hidden counter gathered is shown at once when it comes back, without a count.
+    bank.Add(100);
+    hud.SetActive(false);
+    Step();
+    hud.SetActive(true);
+    Step(2);
+    EXPECT_EQ(counter.text(), "600");
+    EXPECT_EQ(restarts, 1);
+}
+
 TEST_F(MoneyTest, AButtonSpendsOnlyWhatIsAffordableAndAllowedAtTheClick)
 {
     Button& face = AddButton(hud, "Buy", Anchoring::Fill(), {});

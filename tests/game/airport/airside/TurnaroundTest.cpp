@@ -1,3 +1,5 @@
+#include "engine/core/BasicInstructions.h"
+#include "engine/core/TransferInstructions.h"
 #include "game/airport/navigation/AircraftController.h"
 #include "game/airport/terminal/PassengerBoardingGateController.h"
 #include "tests/game/airport/airside/AirsideTest.h"
@@ -239,6 +241,39 @@ TEST_F(AirsideTest, UnitsAreReportedAsPositiveWhicheverWayTheyGo)
                                                  {&baggage->GetHandler(0), 4},
                                                  {gates[0].direct, 3},
                                                  {nullptr, 3}}));
+}
+
+// The adapter remembers what the last instruction to report progress was, which must not outlive that instruction.
+TEST_F(AirsideTest, AHandlerReportsTheProgressOfTheTransferThatIsUnderWayAndOfNothingElse)
+{
+    Open();
+    PropertyHandlerInstructionAdapter& cart = baggage->GetHandler(0).events();
+    std::vector<const Property*> reported;
+    cart.onPropertyProgress.Bind([&](Property& property) { reported.push_back(&property); });
+
+    struct Rate final : ISpeedAttribute, IPowerAttribute
+    {
+        float speed() const override { return 1; }
+        double power() const override { return 1; }
+    } rate;
+    Property first(0, 10, ResourceKind::Baggage);
+    Property second(0, 10, ResourceKind::Baggage);
+    const auto transfer = [&rate](Property& property) {
+        return std::make_shared<PropertyTransferInstruction>(
+            std::make_shared<PropertyProcessor>(property, rate), DataDirection::Push,
+            std::make_shared<InfiniteResource>(ResourceKind::Baggage), 10);
+    };
+    auto loading = transfer(first);
+    const auto waiting = std::make_shared<TimerInstruction>(rate, 1.0f);
+    cart.OnInstructionProgress(*loading, 0.1f);
+    cart.OnInstructionProgress(*loading, 0.2f);
+    cart.OnInstructionProgress(*waiting, 0.5f);
+    cart.OnInstructionProgress(*loading, 0.3f);
+    loading.reset();
+    const auto next = transfer(second);
+    cart.OnInstructionProgress(*next, 0.1f);
+    cart.OnInstructionProgress(*waiting, 0.6f);
+    EXPECT_THAT(reported, ElementsAre(&first, &first, &first, &second));
 }
 
 TEST_F(AirsideTest, ABusyAirportKeepsGoingAtAnyTimeScaleAndLeavesNothingBehind)
