@@ -149,6 +149,8 @@ std::optional<NavMesh::Location> NavMesh::LocateWellInside(Polygon polygon, Vec3
     std::array<Vec3, DT_VERTS_PER_POLYGON> corners;
     for (size_t i = 0; i < poly->vertCount; ++i)
         dtVcopy(&corners[i].x, &tile->verts[poly->verts[i] * 3]);
+    if (!dtPointInPolygon(&point.x, &corners[0].x, poly->vertCount))
+        return std::nullopt;
     for (size_t i = 0; i < poly->vertCount; ++i)
     {
         float along = 0.0f;
@@ -156,8 +158,6 @@ std::optional<NavMesh::Location> NavMesh::LocateWellInside(Polygon polygon, Vec3
         if (dtDistancePtSegSqr2D(&point.x, &corners[i].x, &next.x, along) <= kMargin * kMargin)
             return std::nullopt;
     }
-    if (!dtPointInPolygon(&point.x, &corners[0].x, poly->vertCount))
-        return std::nullopt;
 
     Location found{polygon, point};
     if (dtStatusFailed(_query->getPolyHeight(polygon, &point.x, &found.position.y)))
