@@ -17,8 +17,8 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxPathCorners = 128;
 constexpr float kNearbyDistance = 0.5f;
-constexpr std::size_t kRememberedPaths = 1024;
-constexpr std::size_t kRememberedPoints = 1024;
+constexpr std::size_t kRememberedPaths = 4096;
+constexpr std::size_t kRememberedPoints = 4096;
 
 // The bits of the arguments: a question is only the same when it is asked with exactly the same numbers.
 template <std::size_t N>

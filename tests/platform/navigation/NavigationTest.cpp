@@ -106,7 +106,7 @@ TEST(NavMeshTest, AnAnswerIsOnlyGivenAgainToTheSameQuestionOnTheSameMesh)
     };
     std::vector<std::pair<Question, Answer>> asked;
     int wrong = 0;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 6000; ++i)
     {
         const Question question{anywhere(), anywhere(), random.Chance(0.5f) ? walkable : kAllAreas,
                                 random.Range(0.1f, 3.0f)};
