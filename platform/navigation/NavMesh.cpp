@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMesh.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -16,8 +17,8 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxPathCorners = 128;
 constexpr float kNearbyDistance = 0.5f;
-constexpr std::size_t kRememberedPaths = 1024;
-constexpr std::size_t kRememberedPoints = 1024;
+constexpr std::size_t kRememberedPaths = 4096;
+constexpr std::size_t kRememberedPoints = 4096;
 
 // The bits of the arguments: a question is only the same when it is asked with exactly the same numbers.
 template <std::size_t N>
@@ -108,9 +109,9 @@ AreaMask NavMesh::GetAreaMask(std::string_view area) const
     return static_cast<AreaMask>(found == _areas.end() ? 0 : 1 << (found - _areas.begin()));
 }
 
-std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance, AreaMask areas) const
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance, AreaMask areas, Polygon guess) const
 {
-    const auto location = Locate(point, maxDistance, areas);
+    const auto location = Locate(point, maxDistance, areas, guess);
     return location ? std::optional(location->position) : std::nullopt;
 }
 
@@ -120,13 +121,50 @@ const dtQueryFilter& NavMesh::Filter(AreaMask areas) const
     return _recent->filter;
 }
 
-std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float maxDistance, AreaMask areas) const
+std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float maxDistance, AreaMask areas, Polygon guess) const
 {
     const Question<5> question{Bits(point.x), Bits(point.y), Bits(point.z), Bits(maxDistance), areas};
     if (const auto* known = _recent->locations.Find(question))
         return *known;
-    const auto found = FindNearest(point, maxDistance, areas);
+    auto found = LocateWellInside(guess, point, maxDistance, areas);
+    if (!found)
+        found = FindNearest(point, maxDistance, areas);
     _recent->locations.Keep(question, found);
+    return found;
+}
+
+// The search takes the first polygon that a point lies over, at no more than a step above or below it. Polygons of one
+// storey never overlap and storeys are a head's height apart, so a point well inside a polygon, and near enough to its
+// height, has that polygon for its answer: the same polygon and the same point that the search would give.
+std::optional<NavMesh::Location> NavMesh::LocateWellInside(Polygon polygon, Vec3 point, float maxDistance,
+                                                           AreaMask areas) const
+{
+    constexpr float kMargin = 0.001f;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (polygon == 0 || dtStatusFailed(_mesh->getTileAndPolyByRef(polygon, &tile, &poly)) ||
+        poly->getType() != DT_POLYTYPE_GROUND || (poly->flags & areas) == 0)
+        return std::nullopt;
+
+    std::array<Vec3, DT_VERTS_PER_POLYGON> corners;
+    for (size_t i = 0; i < poly->vertCount; ++i)
+        dtVcopy(&corners[i].x, &tile->verts[poly->verts[i] * 3]);
+    if (!dtPointInPolygon(&point.x, &corners[0].x, poly->vertCount))
+        return std::nullopt;
+    for (size_t i = 0; i < poly->vertCount; ++i)
+    {
+        float along = 0.0f;
+        const Vec3& next = corners[(i + 1) % poly->vertCount];
+        if (dtDistancePtSegSqr2D(&point.x, &corners[i].x, &next.x, along) <= kMargin * kMargin)
+            return std::nullopt;
+    }
+
+    Location found{polygon, point};
+    if (dtStatusFailed(_query->getPolyHeight(polygon, &point.x, &found.position.y)))
+        return std::nullopt;
+    const float reach = std::min({tile->header->walkableClimb, kNearbyDistance, maxDistance});
+    if (!(std::abs(found.position.y - point.y) <= reach))
+        return std::nullopt;
     return found;
 }
 
@@ -170,19 +208,19 @@ bool NavMesh::CanWalkStraight(Location from, Vec3 to, AreaMask areas) const
     return std::abs(reached.y - to.y) < kNearbyDistance;
 }
 
-NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to, AreaMask areas) const
+NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygonOfFrom) const
 {
     const Question<7> question{Bits(from.x), Bits(from.y), Bits(from.z), Bits(to.x), Bits(to.y), Bits(to.z), areas};
     if (const NavMeshPath* known = _recent->paths.Find(question))
         return *known;
-    NavMeshPath path = FindPath(from, to, areas);
+    NavMeshPath path = FindPath(from, to, areas, polygonOfFrom);
     _recent->paths.Keep(question, path);
     return path;
 }
 
-NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas) const
+NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygonOfFrom) const
 {
-    const auto start = Locate(from, kSnapDistance, kAllAreas);
+    const auto start = Locate(from, kSnapDistance, kAllAreas, polygonOfFrom);
     const auto end = Locate(to, kSnapDistance, areas);
     if (!start || !end)
         return {};
@@ -218,7 +256,7 @@ NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas) const
     const auto count = static_cast<size_t>(cornerCount);
     const auto startsLink = [&](size_t i) { return (flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0; };
     const auto canSkipTo = [&](size_t i, size_t j) {
-        const auto beside = Locate(glm::mix(corners[i], corners[j], 0.001f), kNearbyDistance, areas);
+        const auto beside = Locate(glm::mix(corners[i], corners[j], 0.001f), kNearbyDistance, areas, polygons[i]);
         return beside && CanWalkStraight(*beside, corners[j], areas);
     };
     for (size_t i = 0; i < count;)

@@ -59,11 +59,14 @@ public:
     // No bits for an unknown name.
     AreaMask GetAreaMask(std::string_view area) const;
 
-    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, AreaMask areas = kAllAreas) const;
+    // A guess at the polygon under the point saves the search when it is right, and never changes the answer.
+    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, AreaMask areas = kAllAreas,
+                                       Polygon guess = 0) const;
     bool Contains(Vec3 point, float tolerance = 0.1f) const { return SamplePosition(point, tolerance).has_value(); }
 
-    // The target snaps to the given areas. A start outside them may leave the area that it is in.
-    NavMeshPath CalculatePath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas) const;
+    // The target snaps to the given areas. A start outside them may leave the area that it is in. A walker that knows
+    // the polygon under it may pass it to save searching for the start: the path is the same whatever it passes.
+    NavMeshPath CalculatePath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas, Polygon polygonOfFrom = 0) const;
 
     // Where a step from a point of the mesh ends when it slides along the walls in its way.
     Vec3 Slide(Vec3 from, Vec3 to, Polygon& polygonOfFrom) const;
@@ -77,10 +80,12 @@ private:
 
     struct Recent;
 
-    std::optional<Location> Locate(Vec3 point, float maxDistance, AreaMask areas) const;
+    // The guess, when it is right, saves the search; it never changes the answer.
+    std::optional<Location> Locate(Vec3 point, float maxDistance, AreaMask areas, Polygon guess = 0) const;
+    std::optional<Location> LocateWellInside(Polygon polygon, Vec3 point, float maxDistance, AreaMask areas) const;
     std::optional<Location> FindNearest(Vec3 point, float maxDistance, AreaMask areas) const;
     bool CanWalkStraight(Location from, Vec3 to, AreaMask areas) const;
-    NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas) const;
+    NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygonOfFrom) const;
     const dtQueryFilter& Filter(AreaMask areas) const;
 
     std::unique_ptr<dtNavMesh> _mesh;

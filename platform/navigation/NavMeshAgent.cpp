@@ -46,9 +46,15 @@ bool NavMeshAgent::Warp(Vec3 position)
     return true;
 }
 
+NavMeshPath NavMeshAgent::CalculatePath(Vec3 target) const
+{
+    // The polygon under the path point is most often the one under the agent too.
+    return Runtime::Service<Navigation>().CalculatePath(transform().position(), target, areaMask(), _polygon);
+}
+
 bool NavMeshAgent::SetDestination(Vec3 target)
 {
-    return SetPath(Runtime::Service<Navigation>().CalculatePath(transform().position(), target, areaMask()));
+    return SetPath(CalculatePath(target));
 }
 
 bool NavMeshAgent::SetPath(NavMeshPath path)

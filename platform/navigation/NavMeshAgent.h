@@ -36,6 +36,8 @@ public:
     // Puts the object on the nearest point of the mesh and forgets the path. False when none is near.
     bool Warp(Vec3 position);
 
+    // From where the agent stands, in the areas that it may lead through; a walk is not started.
+    NavMeshPath CalculatePath(Vec3 target) const;
     // These start the walk. They refuse an invalid path and an agent that is not on the mesh.
     bool SetDestination(Vec3 target);
     bool SetPath(NavMeshPath path);

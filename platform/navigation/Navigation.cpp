@@ -4,9 +4,9 @@
 
 namespace Nimbo {
 
-NavMeshPath Navigation::CalculatePath(Vec3 from, Vec3 to, AreaMask areas) const
+NavMeshPath Navigation::CalculatePath(Vec3 from, Vec3 to, AreaMask areas, NavMesh::Polygon polygonOfFrom) const
 {
-    return mesh() != nullptr ? mesh()->CalculatePath(from, to, areas) : NavMeshPath();
+    return mesh() != nullptr ? mesh()->CalculatePath(from, to, areas, polygonOfFrom) : NavMeshPath();
 }
 
 std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance, AreaMask areas) const

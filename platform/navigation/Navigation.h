@@ -14,7 +14,7 @@ public:
     const NavMesh* mesh() const { return _meshes.empty() ? nullptr : _meshes.back(); }
 
     // Invalid without a mesh.
-    NavMeshPath CalculatePath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas) const;
+    NavMeshPath CalculatePath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas, NavMesh::Polygon polygonOfFrom = 0) const;
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, AreaMask areas = kAllAreas) const;
     AreaMask GetAreaMask(std::string_view area) const;
 

@@ -19,7 +19,7 @@ constexpr int kAvoidancePriorities = 500;
 
 NavMeshPath NavigationPaths::GetPath(const NavMeshAgent& agent, const Vec3& target)
 {
-    return Runtime::Service<Navigation>().CalculatePath(agent.transform().position(), target, agent.areaMask());
+    return agent.CalculatePath(target);
 }
 
 NavMeshPath NavigationPaths::GetPath(const Vec3& from, const Vec3& to)
