@@ -35,8 +35,9 @@ OffscreenGraphics::~OffscreenGraphics()
 DrawStats OffscreenGraphics::DrawFrame()
 {
     Renderer& renderer = AcquireRenderer();
-    const DrawStats stats = renderer.DrawScreen(FitTarget(_frame, Runtime::Service<Screen>().display().size).surface());
     glFinish();
+    const DrawStats stats = renderer.DrawScreen(FitTarget(_frame, Runtime::Service<Screen>().display().size).surface());
+    glFlush();
     return stats;
 }
 
@@ -57,7 +58,14 @@ WindowGraphics::~WindowGraphics() = default;
 void WindowGraphics::DrawFrame()
 {
     _renderer->DrawScreen(_window.surface());
-    glFinish();
+    glFlush();
+    _drawn = true;
+}
+
+void WindowGraphics::PresentFrame()
+{
+    if (std::exchange(_drawn, false))
+        _window.Present();
 }
 
 } // namespace Nimbo

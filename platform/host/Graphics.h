@@ -17,7 +17,8 @@ public:
     OffscreenGraphics();
     ~OffscreenGraphics() override;
 
-    // Draws the screen as a window would and waits until the pixels are there.
+    // Draws the screen as a window would. The pixels are left to the rasteriser's threads while the game steps on,
+    // and the next frame waits for them first.
     DrawStats DrawFrame();
 
 private:
@@ -35,14 +36,17 @@ public:
     ~WindowGraphics() override;
 
     Window& window() { return _window; }
-    // Draws the screen and waits until the pixels are there, but does not present them.
+    // Draws the screen and leaves the pixels to the rasteriser's threads, so that the game can step meanwhile.
     void DrawFrame();
+    // Shows the frame drawn last, once its pixels are there; with none waiting, does nothing.
+    void PresentFrame();
 
 private:
     Renderer& AcquireRenderer() override { return *_renderer; }
 
     Window _window;
     std::unique_ptr<Renderer> _renderer;
+    bool _drawn = false;
 };
 
 } // namespace Nimbo

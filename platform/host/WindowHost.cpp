@@ -39,17 +39,20 @@ void WindowHost::Run(const std::function<bool()>& done)
         ReadWindow();
         if (window.outOfSight())
         {
+            _graphics->PresentFrame();
             PauseWhileOutOfSight();
             previous = due = SteadyClock::now();
             continue;
         }
 
+        // The previous frame is rasterised while the game steps, and shown only then.
         const auto start = SteadyClock::now();
         _runtime.Step(FloatSeconds(start - std::exchange(previous, start)).count());
+        _graphics->PresentFrame();
         _graphics->DrawFrame();
         Runtime::Service<Screen>().ReportFrameMilliseconds(FloatSeconds(SteadyClock::now() - start).count() * 1000);
-        window.Present();
     }
+    _graphics->PresentFrame();
     _runtime.NotifyQuit();
 }
 

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,7 +20,11 @@ public:
     static constexpr std::string_view kPlane = "_Plane";
 
     void SetFloat(std::string_view name, float value) { SetVector(name, glm::vec4(value)); }
-    void SetVector(std::string_view name, glm::vec4 value) { _values.insert_or_assign(std::string(name), value); }
+    void SetVector(std::string_view name, glm::vec4 value)
+    {
+        _values.insert_or_assign(std::string(name), value);
+        ++_revision;
+    }
 
     // A value that was never set reads as zero.
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
@@ -31,8 +36,12 @@ public:
         return entry == _values.end() ? std::nullopt : std::optional(entry->second);
     }
 
+    // Changes whenever a value does: for caches.
+    std::uint32_t revision() const { return _revision; }
+
 private:
     std::map<std::string, glm::vec4, std::less<>> _values;
+    std::uint32_t _revision = 0;
 };
 
 using MaterialPropertyBlock = Material;

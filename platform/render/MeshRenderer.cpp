@@ -25,13 +25,15 @@ void MeshRenderer::OnEnable()
     if (_id == 0)
         _id = ++scene.lastRendererId;
     scene.renderers.push_back(this);
+    ++scene.renderersRevision;
 }
 
 void MeshRenderer::OnDisable()
 {
     // What comes and goes is near the end.
-    auto& renderers = Runtime::Service<RenderScene>().renderers;
-    renderers.erase(std::find(renderers.rbegin(), renderers.rend(), this).base() - 1);
+    auto& scene = Runtime::Service<RenderScene>();
+    scene.renderers.erase(std::find(scene.renderers.rbegin(), scene.renderers.rend(), this).base() - 1);
+    ++scene.renderersRevision;
 }
 
 void MarkStatic(SceneObject& root)

@@ -24,6 +24,8 @@ struct RenderScene
     std::vector<Camera*> cameras;
     std::vector<const Sun*> suns;
     std::vector<const MeshRenderer*> renderers;
+    // Changes whenever a renderer is added or removed.
+    std::uint64_t renderersRevision = 0;
     std::vector<const ParticleSystem*> particleSystems;
     std::uint64_t lastRendererId = 0;
 };

@@ -11,6 +11,8 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <unordered_map>
+
 namespace Nimbo {
 namespace {
 
@@ -139,20 +141,72 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
         scene.surface().StretchOver(target);
 }
 
+// Only what changed since the last frame is looked at again, so that a still frame costs next to nothing.
 void Renderer::SortRenderers()
 {
+    const auto& scene = Runtime::Service<RenderScene>();
+    if (std::exchange(_trackedRevision, scene.renderersRevision) != scene.renderersRevision)
+        TrackRenderers(scene.renderers);
+
     _loose.clear();
-    for (const MeshRenderer* renderer : Runtime::Service<RenderScene>().renderers)
+    for (Tracked& tracked : _tracked)
     {
-        if (!renderer->mesh())
-            continue;
-        const Cutout cutout = CutoutOf(*renderer);
-        if (renderer->isStatic() && renderer->layer() == RenderLayer::World && cutout == Cutout{})
-            _scenery.Keep(renderer->id(), ItemOf(*renderer, renderer->mesh()), renderer->castsShadows());
-        else
-            _loose.push_back({renderer, renderer->bounds(), cutout});
+        const MeshRenderer& renderer = *tracked.renderer;
+        const Stamp stamp{renderer.revision(), renderer.transform().version(), renderer.material().get(),
+                          renderer.material() ? renderer.material()->revision() : 0};
+        if (tracked.stamp != stamp)
+        {
+            tracked.stamp = stamp;
+            Sort(tracked);
+        }
+        if (!tracked.scenery && renderer.mesh())
+            _loose.push_back({&renderer, tracked.bounds, tracked.cutout});
     }
     _scenery.Commit();
+}
+
+// Renderers come and go mostly at the end of the list, so the unchanged start of it is kept as it is.
+void Renderer::TrackRenderers(const std::vector<const MeshRenderer*>& renderers)
+{
+    std::size_t same = 0;
+    while (same < std::min(_tracked.size(), renderers.size()) && _tracked[same].id == renderers[same]->id())
+        ++same;
+
+    std::unordered_map<std::uint64_t, Tracked> gone;
+    for (const Tracked& tracked : std::span(_tracked).subspan(same))
+        gone.emplace(tracked.id, tracked);
+    _tracked.resize(same);
+    for (const MeshRenderer* renderer : std::span(renderers).subspan(same))
+    {
+        const auto found = gone.find(renderer->id());
+        if (found == gone.end())
+        {
+            _tracked.push_back({renderer, renderer->id()});
+            continue;
+        }
+        _tracked.push_back(found->second);
+        _tracked.back().renderer = renderer;
+        gone.erase(found);
+    }
+    for (const auto& [id, tracked] : gone)
+    {
+        if (tracked.scenery)
+            _scenery.Remove(id);
+    }
+}
+
+void Renderer::Sort(Tracked& tracked)
+{
+    const MeshRenderer& renderer = *tracked.renderer;
+    tracked.cutout = CutoutOf(renderer);
+    const bool scenery =
+        renderer.mesh() && renderer.isStatic() && renderer.layer() == RenderLayer::World && tracked.cutout == Cutout{};
+    if (scenery)
+        _scenery.Put(renderer.id(), ItemOf(renderer, renderer.mesh()), renderer.castsShadows());
+    else if (tracked.scenery)
+        _scenery.Remove(renderer.id());
+    tracked.scenery = scenery;
+    tracked.bounds = scenery ? Bounds() : renderer.bounds();
 }
 
 bool Renderer::HasAnythingOn(RenderLayer layer) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/render/InstanceBatcher.h"
+#include "platform/render/Material.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/PostProcessor.h"
 #include "platform/render/RenderScene.h"
@@ -35,10 +36,33 @@ private:
         Bounds bounds;
         Cutout cutout;
     };
+    // All that sorting a renderer depends on. While it stays the same, so does the renderer's place.
+    struct Stamp
+    {
+        std::uint32_t revision;
+        std::uint32_t transformVersion;
+        const Material* material;
+        std::uint32_t materialRevision;
+
+        bool operator==(const Stamp&) const = default;
+    };
+    // A renderer as it was last sorted.
+    struct Tracked
+    {
+        const MeshRenderer* renderer;
+        // Renderers are known by their ids, since a new one may take the place of one that is gone.
+        std::uint64_t id;
+        std::optional<Stamp> stamp;
+        bool scenery = false;
+        Bounds bounds;
+        Cutout cutout;
+    };
 
     void DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
                    DrawStats& stats);
     void SortRenderers();
+    void TrackRenderers(const std::vector<const MeshRenderer*>& renderers);
+    void Sort(Tracked& tracked);
     bool HasAnythingOn(RenderLayer layer) const;
     ShadowLookup DrawShadows(const MeshPass& view, int pictureHeight);
     void DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size);
@@ -47,6 +71,8 @@ private:
     MeshShaders _shaders;
     StaticScenery _scenery;
     std::vector<Loose> _loose;
+    std::vector<Tracked> _tracked;
+    std::optional<std::uint64_t> _trackedRevision;
     InstanceBatcher _batcher;
     ShadowMap _shadowMap;
     PostProcessor _postProcessor;

@@ -58,7 +58,7 @@ StaticScenery::StaticScenery()
     GpuVertex::Describe(_array, _vertices);
 }
 
-void StaticScenery::Keep(std::uint64_t id, const DrawItem& item, bool castsShadows)
+void StaticScenery::Put(std::uint64_t id, const DrawItem& item, bool castsShadows)
 {
     Object& object = _objects[id];
     if (object.mesh != item.mesh || object.matrix != item.matrix || object.tints != item.tints ||
@@ -67,14 +67,15 @@ void StaticScenery::Keep(std::uint64_t id, const DrawItem& item, bool castsShado
         object = {item.mesh, item.matrix, item.tints, castsShadows};
         _changed = true;
     }
-    object.kept = true;
+}
+
+void StaticScenery::Remove(std::uint64_t id)
+{
+    _changed |= _objects.erase(id) > 0;
 }
 
 void StaticScenery::Commit()
 {
-    _changed |= std::erase_if(_objects, [](const auto& entry) { return !entry.second.kept; }) > 0;
-    for (Object& object : _objects | std::views::values)
-        object.kept = false;
     if (!std::exchange(_changed, false))
         return;
 

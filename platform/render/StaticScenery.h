@@ -17,8 +17,9 @@ class StaticScenery
 public:
     StaticScenery();
 
-    // Each frame, Keep every object and then Commit, which forgets the objects that were not kept.
-    void Keep(std::uint64_t id, const DrawItem& item, bool castsShadows);
+    // Adds an object or changes it. Changes take effect at Commit, which does nothing when there were none.
+    void Put(std::uint64_t id, const DrawItem& item, bool castsShadows);
+    void Remove(std::uint64_t id);
     void Commit();
 
     // Changes whenever the scenery does.
@@ -49,7 +50,6 @@ private:
         Mat4 matrix;
         Tints tints;
         bool castsShadows = false;
-        bool kept = false;
         bool merged = false;
         std::vector<Cluster> clusters;
     };

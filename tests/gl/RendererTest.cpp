@@ -143,6 +143,49 @@ TEST_P(StaticOrMovingTest, MaterialValuesCutTheSurfaceAway)
     }
 }
 
+// The renderer looks again only at what changed, so each kind of change must reach the next frame.
+TEST_F(RendererTest, WhatChangesBetweenFramesIsDrawnAnewInTheNextOne)
+{
+    camera.SetShadows(false);
+    SceneObject& parent = AddObject();
+    MeshRenderer& cube = parent.AddChild("Cube", {0, 1, 0}).Add<MeshRenderer>(Cube(kRed));
+    cube.SetStatic(true);
+    const auto material = std::make_shared<Material>();
+    cube.SetMaterial(material);
+    EXPECT_EQ(SeenAt({0.5f, 2, 0}), "red");
+
+    parent.transform().SetPosition({0, 0, 5});
+    EXPECT_EQ(SeenAt({0.5f, 2, 0}), "sunlit");
+    EXPECT_EQ(SeenAt({0.5f, 2, 5}), "red");
+
+    // The material is shared, so the renderer is not told.
+    material->SetVector(Material::kPlane, {1, 0, 0, 0});
+    EXPECT_EQ(SeenAt({0.5f, 2, 5}), "sunlit");
+    EXPECT_EQ(SeenAt({-0.5f, 2, 5}), "red");
+    material->SetVector(Material::kPlane, Vec4(0));
+    EXPECT_EQ(SeenAt({0.5f, 2, 5}), "red");
+
+    cube.SetStatic(false);
+    parent.transform().SetPosition({0, 0, -5});
+    EXPECT_EQ(SeenAt({0.5f, 2, 5}), "sunlit");
+    EXPECT_EQ(SeenAt({0.5f, 2, -5}), "red");
+
+    // One goes and others come in the same frame, static or not.
+    cube.SetStatic(true);
+    EXPECT_EQ(SeenAt({0.5f, 2, -5}), "red");
+    cube.object().SetActive(false);
+    Place(Cube(kBlue), {5, 1, 0}, true);
+    Place(Cube(kBlue), {-5, 1, 0});
+    EXPECT_EQ(SeenAt({0.5f, 2, -5}), "sunlit");
+    EXPECT_EQ(SeenAt({5, 2, 0}), "blue");
+    EXPECT_EQ(SeenAt({-5, 2, 0}), "blue");
+
+    parent.Destroy();
+    host.Capture();
+    Place(Cube(kRed), {0, 1, -5}, true);
+    EXPECT_EQ(SeenAt({0.5f, 2, -5}), "red");
+}
+
 TEST_F(RendererTest, ShadowsLieOnTheGroundFromATiltedViewInBothProjections)
 {
     Place(Cube(kRed), {-5, 8, 4});

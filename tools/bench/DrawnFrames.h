@@ -1,4 +1,5 @@
-// Measures whole frames: the game's step, the drawing, and the wait for the last pixel.
+// Measures whole frames: the game's step, the wait for the previous frame's last pixel, and the drawing. The first
+// frame waits for the unmeasured one before it, so the period is that of frames one after another.
 #pragma once
 
 #include "platform/host/HeadlessHost.h"
