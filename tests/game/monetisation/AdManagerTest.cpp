@@ -5,6 +5,7 @@
 #include "tests/support/RuntimeTest.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace Nimbo {
@@ -180,8 +181,13 @@ protected:
 
 TEST_F(FreeThreadedAdsTest, ReportsFromTheNetworksThreadsWhileThePlayerKeepsTappingAreEachHeardOnce)
 {
+    // A load lands only when its thread beats the next change of consent, which a busy machine may not allow for many
+    // taps: keep tapping until enough ads have been shown, and give up only long after any machine should have.
+    constexpr int kShows = 20;
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
     IAdsListener other;
-    for (int tap = 0; tap < 300; ++tap)
+    int tap = 0;
+    for (; tap < 300 || (service.shows < kShows && std::chrono::steady_clock::now() < giveUp); ++tap)
     {
         ads.RegisterForChanges(other);
         ads.ShowRewardedAd();
@@ -194,7 +200,7 @@ TEST_F(FreeThreadedAdsTest, ReportsFromTheNetworksThreadsWhileThePlayerKeepsTapp
     }
     service.JoinAll();
 
-    EXPECT_GT(service.shows, 0);
+    EXPECT_GE(service.shows, kShows) << "in " << tap << " taps";
     EXPECT_EQ(shown, service.shows);
     EXPECT_EQ(rewarded, service.shows);
     EXPECT_EQ(closed, service.shows);
