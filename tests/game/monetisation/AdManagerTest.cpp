@@ -5,7 +5,6 @@
 #include "tests/support/RuntimeTest.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace Nimbo {
@@ -249,12 +248,13 @@ protected:
 TEST_F(FreeThreadedAdsTest, ReportsFromTheNetworksThreadsWhileThePlayerKeepsTappingAreEachHeardOnce)
 {
     // A load lands only when its thread beats the next change of consent, which a busy machine may not allow for many
-    // taps: keep tapping until enough ads have been shown, and give up only long after any machine should have.
+    // taps: keep tapping until enough ads have been shown. A busy machine has needed some thousands of taps; the bound
+    // only keeps a broken manager from starting threads without end.
     constexpr int kShows = 20;
-    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    constexpr int kMaxTaps = 100'000;
     IAdsListener other;
     int tap = 0;
-    for (; tap < 300 || (service.shows < kShows && std::chrono::steady_clock::now() < giveUp); ++tap)
+    for (; tap < 300 || (service.shows < kShows && tap < kMaxTaps); ++tap)
     {
         ads.RegisterForChanges(other);
         ads.ShowRewardedAd();
