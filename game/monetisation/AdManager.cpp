@@ -23,7 +23,13 @@ void AdManager::ShowRewardedAd()
 {
     const std::lock_guard lock(_mutex);
     if (IsRewardedAdReady())
+    {
+        // The network may call an ad loaded before its report of that arrives. Showing the ad ends its load, so that a
+        // late report can neither hold back the next load nor announce an ad that is gone.
+        OnRewardedAdLoadDone();
+        ++_latestRequest;
         std::exchange(_rewardedAd, nullptr)->Show();
+    }
     else
         RequestAndLoadRewardedAd();
 }

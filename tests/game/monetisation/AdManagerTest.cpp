@@ -92,6 +92,73 @@ TEST_F(AdManagerTest, AnAdThatWasLoadingWhenConsentWasWithdrawnIsNeverOffered)
     EXPECT_TRUE(ads.IsRewardedAdReady());
 }
 
+// Answers only when the test gives an answer, each from a thread of its own. A network may call an ad loaded a while
+// before its report of that arrives, which the test imitates by loading an ad by hand.
+class HandAnsweredAdService final : public AdService
+{
+public:
+    struct Ad final : RewardedAd
+    {
+        explicit Ad(Reporter listener) : reporter(std::move(listener)) {}
+
+        bool IsLoaded() const override { return loaded; }
+        void Show() override { shown = true; }
+
+        const Reporter reporter;
+        std::atomic<bool> loaded = false;
+        bool shown = false;
+    };
+
+    void Initialize(const Configuration& /*configuration*/) override {}
+    std::shared_ptr<RewardedAd> Load(const Request& /*request*/, Reporter reporter) override
+    {
+        return ads.emplace_back(std::make_shared<Ad>(std::move(reporter)));
+    }
+    bool isShowing() const override { return false; }
+
+    static void Answer(const Ad& ad, AdReport report)
+    {
+        std::thread([&] { ad.reporter(report); }).join();
+    }
+
+    std::vector<std::shared_ptr<Ad>> ads;
+};
+
+class LateReportTest : public RuntimeTest, public IAdsListener
+{
+protected:
+    void OnAdLoaded() override { heard.emplace_back("loaded"); }
+    void OnAdShown() override { heard.emplace_back("shown"); }
+    void OnAdClosed() override { heard.emplace_back("closed"); }
+
+    HandAnsweredAdService hand;
+    GameSettings& settings = runtime.MakeAsset<GameSettings>();
+    AdManager& early = runtime.MakeAsset<AdManager>(hand, settings, AdManager::Settings{.adUnit = "unit"});
+    std::vector<std::string> heard;
+};
+
+TEST_F(LateReportTest, AnAdShownBeforeItsLoadWasReportedStillHasTheNextLoadedAfterIt)
+{
+    early.RegisterForChanges(*this);
+    ASSERT_EQ(hand.ads.size(), 1U);
+    HandAnsweredAdService::Ad& first = *hand.ads[0];
+    first.loaded = true;
+    early.ShowRewardedAd();
+    ASSERT_TRUE(first.shown);
+
+    for (const AdReport report : {AdReport::Opening, AdReport::Closed, AdReport::Loaded})
+        HandAnsweredAdService::Answer(first, report);
+    EXPECT_EQ(hand.ads.size(), 2U);
+    EXPECT_TRUE(early.IsRewardedAdLoading());
+    // The late report is of an ad that is gone: it must not announce one.
+    EXPECT_THAT(heard, ElementsAre("shown", "closed"));
+
+    hand.ads.back()->loaded = true;
+    HandAnsweredAdService::Answer(*hand.ads.back(), AdReport::Loaded);
+    EXPECT_TRUE(early.IsRewardedAdReady());
+    EXPECT_THAT(heard, ElementsAre("shown", "closed", "loaded"));
+}
+
 // Answers from threads that nobody waits for, as an ad network's library does, so that a race between them and the game
 // can show.
 class FreeThreadedAdService final : public AdService
@@ -180,8 +247,14 @@ protected:
 
 TEST_F(FreeThreadedAdsTest, ReportsFromTheNetworksThreadsWhileThePlayerKeepsTappingAreEachHeardOnce)
 {
+    // A load lands only when its thread beats the next change of consent, which a busy machine may not allow for many
+    // taps: keep tapping until enough ads have been shown. A busy machine has needed some thousands of taps; the bound
+    // only keeps a broken manager from starting threads without end.
+    constexpr int kShows = 20;
+    constexpr int kMaxTaps = 100'000;
     IAdsListener other;
-    for (int tap = 0; tap < 300; ++tap)
+    int tap = 0;
+    for (; tap < 300 || (service.shows < kShows && tap < kMaxTaps); ++tap)
     {
         ads.RegisterForChanges(other);
         ads.ShowRewardedAd();
@@ -194,7 +267,7 @@ TEST_F(FreeThreadedAdsTest, ReportsFromTheNetworksThreadsWhileThePlayerKeepsTapp
     }
     service.JoinAll();
 
-    EXPECT_GT(service.shows, 0);
+    EXPECT_GE(service.shows, kShows) << "in " << tap << " taps";
     EXPECT_EQ(shown, service.shows);
     EXPECT_EQ(rewarded, service.shows);
     EXPECT_EQ(closed, service.shows);
