@@ -82,6 +82,100 @@ struct NavMesh::Recent
     dtQueryFilter filter;
 };
 
+// A point lies over few polygons of a mesh, and over none outside its bounds. Each cell lists the polygons whose
+// bounds reach into it, with those bounds, so that most of them are ruled out before their outlines are looked at.
+struct NavMesh::Cells
+{
+    struct Candidate
+    {
+        float minX, minZ, maxX, maxZ, minY, maxY;
+        Polygon polygon;
+    };
+
+    float originX = 0.0f;
+    float originZ = 0.0f;
+    float inverseSize = 1.0f;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint32_t> starts; // Where each cell's candidates start; one more than there are cells.
+    std::vector<Candidate> candidates;
+
+    Cells(const dtNavMesh& mesh, const dtMeshTile& tile, float size);
+
+    std::span<const Candidate> At(Vec3 point) const
+    {
+        const float column = (point.x - originX) * inverseSize;
+        const float row = (point.z - originZ) * inverseSize;
+        if (!(column >= 0.0f && column < static_cast<float>(columns) && row >= 0.0f && row < static_cast<float>(rows)))
+            return {};
+        const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+        return std::span(candidates).subspan(starts[cell], starts[cell + 1] - starts[cell]);
+    }
+};
+
+NavMesh::Cells::Cells(const dtNavMesh& mesh, const dtMeshTile& tile, float size)
+    : originX(tile.header->bmin[0]), originZ(tile.header->bmin[2]), inverseSize(1.0f / size)
+{
+    const auto cellsAlong = [size](float from, float to) {
+        return std::max(1, static_cast<int>(std::ceil((to - from) / size)));
+    };
+    columns = cellsAlong(tile.header->bmin[0], tile.header->bmax[0]);
+    rows = cellsAlong(tile.header->bmin[2], tile.header->bmax[2]);
+
+    std::vector<Candidate> polygons;
+    for (int i = 0; i < tile.header->polyCount; ++i)
+    {
+        const dtPoly& poly = tile.polys[i];
+        if (poly.getType() != DT_POLYTYPE_GROUND)
+            continue;
+        Candidate bounds{FLT_MAX,
+                         FLT_MAX,
+                         -FLT_MAX,
+                         -FLT_MAX,
+                         FLT_MAX,
+                         -FLT_MAX,
+                         mesh.getPolyRefBase(&tile) | static_cast<Polygon>(i)};
+        const auto include = [&bounds](const float* vertex) {
+            bounds.minX = std::min(bounds.minX, vertex[0]);
+            bounds.maxX = std::max(bounds.maxX, vertex[0]);
+            bounds.minY = std::min(bounds.minY, vertex[1]);
+            bounds.maxY = std::max(bounds.maxY, vertex[1]);
+            bounds.minZ = std::min(bounds.minZ, vertex[2]);
+            bounds.maxZ = std::max(bounds.maxZ, vertex[2]);
+        };
+        for (size_t j = 0; j < poly.vertCount; ++j)
+            include(&tile.verts[poly.verts[j] * 3]);
+        // The heights of a polygon's inside come from its detail, which may lie above or below its corners.
+        const dtPolyDetail& detail = tile.detailMeshes[i];
+        for (unsigned j = 0; j < detail.vertCount; ++j)
+            include(&tile.detailVerts[(detail.vertBase + j) * 3]);
+        polygons.push_back(bounds);
+    }
+
+    // Every cell from the one holding a polygon's lowest corner to the one holding its highest.
+    const auto span = [this](const Candidate& bounds, auto&& visit) {
+        const auto clampedCell = [](float offset, float inverse, int count) {
+            return std::clamp(static_cast<int>(std::floor(offset * inverse)), 0, count - 1);
+        };
+        const int firstColumn = clampedCell(bounds.minX - originX, inverseSize, columns);
+        const int lastColumn = clampedCell(bounds.maxX - originX, inverseSize, columns);
+        const int firstRow = clampedCell(bounds.minZ - originZ, inverseSize, rows);
+        const int lastRow = clampedCell(bounds.maxZ - originZ, inverseSize, rows);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                visit(static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column));
+    };
+    starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
+    for (const Candidate& bounds : polygons)
+        span(bounds, [this](size_t cell) { ++starts[cell + 1]; });
+    for (size_t cell = 1; cell < starts.size(); ++cell)
+        starts[cell] += starts[cell - 1];
+    candidates.resize(starts.back());
+    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (const Candidate& bounds : polygons)
+        span(bounds, [&](size_t cell) { candidates[filled[cell]++] = bounds; });
+}
+
 float NavMeshPath::length() const
 {
     float sum = 0.0f;
@@ -90,7 +184,7 @@ float NavMeshPath::length() const
     return sum;
 }
 
-NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas)
+NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas, float guessCellSize)
     : _mesh(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()),
       _recent(std::make_unique<Recent>()), _areas(std::move(areas))
 {
@@ -99,6 +193,9 @@ NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> a
     if (dtStatusFailed(_mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA)) ||
         dtStatusFailed(_query->init(_mesh.get(), kMaxSearchNodes)))
         throw std::runtime_error("The navigation mesh could not be loaded");
+    const dtMeshTile* loaded = static_cast<const dtNavMesh&>(*_mesh).getTile(0);
+    if (guessCellSize > 0.0f && loaded != nullptr && loaded->header != nullptr)
+        _cells = std::make_unique<Cells>(*_mesh, *loaded, guessCellSize);
 }
 
 NavMesh::~NavMesh() = default;
@@ -127,6 +224,8 @@ std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float maxDistance, 
     if (const auto* known = _recent->locations.Find(question))
         return *known;
     auto found = LocateWellInside(guess, point, maxDistance, areas);
+    if (!found)
+        found = LocateByCell(point, maxDistance, areas, guess);
     if (!found)
         found = FindNearest(point, maxDistance, areas);
     _recent->locations.Keep(question, found);
@@ -166,6 +265,25 @@ std::optional<NavMesh::Location> NavMesh::LocateWellInside(Polygon polygon, Vec3
     if (!(std::abs(found.position.y - point.y) <= reach))
         return std::nullopt;
     return found;
+}
+
+std::optional<NavMesh::Location> NavMesh::LocateByCell(Vec3 point, float maxDistance, AreaMask areas,
+                                                       Polygon tried) const
+{
+    if (!_cells)
+        return std::nullopt;
+    // No polygon further than this above or below the point can be accepted.
+    constexpr float kReach = kNearbyDistance;
+    for (const Cells::Candidate& candidate : _cells->At(point))
+    {
+        if (point.x < candidate.minX || point.x > candidate.maxX || point.z < candidate.minZ ||
+            point.z > candidate.maxZ || point.y < candidate.minY - kReach || point.y > candidate.maxY + kReach ||
+            candidate.polygon == tried)
+            continue;
+        if (auto found = LocateWellInside(candidate.polygon, point, maxDistance, areas))
+            return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<NavMesh::Location> NavMesh::FindNearest(Vec3 point, float maxDistance, AreaMask areas) const

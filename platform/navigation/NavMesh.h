@@ -53,7 +53,11 @@ public:
     // Remembers the polygon under a moving point, to save searching for it.
     using Polygon = std::uint32_t;
 
-    NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas);
+    // Points find their polygon by a grid of cells of this size, each listing the polygons that reach into it; with no
+    // cells, by a search of the whole mesh. The answers are the same either way.
+    static constexpr float kGuessCellSize = 1.0f;
+
+    NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas, float guessCellSize = kGuessCellSize);
     ~NavMesh();
 
     // No bits for an unknown name.
@@ -79,10 +83,12 @@ private:
     };
 
     struct Recent;
+    struct Cells;
 
     // The guess, when it is right, saves the search; it never changes the answer.
     std::optional<Location> Locate(Vec3 point, float maxDistance, AreaMask areas, Polygon guess = 0) const;
     std::optional<Location> LocateWellInside(Polygon polygon, Vec3 point, float maxDistance, AreaMask areas) const;
+    std::optional<Location> LocateByCell(Vec3 point, float maxDistance, AreaMask areas, Polygon tried) const;
     std::optional<Location> FindNearest(Vec3 point, float maxDistance, AreaMask areas) const;
     bool CanWalkStraight(Location from, Vec3 to, AreaMask areas) const;
     NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygonOfFrom) const;
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<dtNavMesh> _mesh;
     std::unique_ptr<dtNavMeshQuery> _query;
     std::unique_ptr<Recent> _recent;
+    std::unique_ptr<Cells> _cells;
     std::vector<std::string> _areas;
 };
 

@@ -121,66 +121,98 @@ TEST(NavMeshTest, AnAnswerIsOnlyGivenAgainToTheSameQuestionOnTheSameMesh)
     EXPECT_EQ(changed, 0);
 }
 
-// Walkers pass the polygon that they last stood on. Whether it is right, a neighbour's, another storey's or no polygon
-// at all, the answer must be the one that a search gives: points are taken at random, a little above or below the
-// floor, and at the corners of paths and just beside them, where two polygons meet.
+// Walkers pass the polygon that they last stood on, and the mesh looks first at the polygons that reach into the
+// point's cell. Whether the guess is right, a neighbour's, another storey's or no polygon at all, and whatever the size
+// of the cells, the answer must be the one that a search of the whole mesh gives: points are taken at random, in and
+// outside the mesh, a little or far above or below the floors, and at the corners of paths and just beside them, where
+// two polygons meet.
 TEST(NavMeshTest, AGuessedPolygonNeverChangesAnAnswer)
 {
-    const auto guessed = Hall().Bake();
-    const auto searched = Hall().Bake();
-    const AreaMask walkable = guessed->GetAreaMask("Walkable");
-    RandomSource random(5);
-    const auto anywhere = [&random] {
-        return Vec3(random.Range(-21.0f, 21.0f), random.Range(-0.4f, 0.4f), random.Range(-11.0f, 20.0f));
+    // A floor over the west of the hall, higher than a figure and a step above the one beneath.
+    const auto twoStoreys = [] {
+        NavMeshBuilder builder = Hall();
+        builder.AddFloor({-10, 2.5f, 0}, {12, 10});
+        return builder;
     };
-    const auto polygonAt = [&](Vec3 point) {
-        NavMesh::Polygon polygon = 0;
-        searched->Slide(point, point, polygon);
-        return polygon;
+    const struct
+    {
+        NavMeshBuilder builder;
+        float cellSize;
+        float lowest, highest;
+    } cases[] = {
+        {Hall(), NavMesh::kGuessCellSize, -0.4f, 0.4f},
+        {Hall(), 0.3f, -1.0f, 1.0f},
+        {Hall(), 7.0f, -0.4f, 0.4f},
+        {twoStoreys(), NavMesh::kGuessCellSize, -0.6f, 3.1f},
     };
-
-    std::vector<Vec3> points;
-    for (int i = 0; i < 300; ++i)
+    for (const auto& [builder, cellSize, lowest, highest] : cases)
     {
-        const Vec3 from = anywhere();
-        points.push_back(from);
-        for (const NavMeshPath::Corner& corner : searched->CalculatePath(from, anywhere()).corners)
-        {
-            points.push_back(corner.position);
-            points.push_back(glm::mix(corner.position, from, 0.001f));
-        }
-    }
-    int wrong = 0;
-    int asked = 0;
-    for (const Vec3 point : points)
-    {
-        const Vec3 nearby = point + Vec3(random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f));
-        const AreaMask areas = random.Chance(0.5f) ? walkable : kAllAreas;
-        const float radius = random.Range(0.1f, 1.0f);
-        for (const NavMesh::Polygon guess : {polygonAt(point), polygonAt(nearby), polygonAt(anywhere()), 0u, 12345u})
-        {
-            // Each question is new to both meshes, so that neither answers from its memory.
-            const Vec3 asking = point + Vec3(0, static_cast<float>(asked++) * 1e-6f, 0);
-            const auto answer = guessed->SamplePosition(asking, radius, areas, guess);
-            wrong += answer == searched->SamplePosition(asking, radius, areas) ? 0 : 1;
-        }
-    }
-    EXPECT_GT(points.size(), 1000u);
-    EXPECT_EQ(wrong, 0);
-
-    // The start of a path, too.
-    int changed = 0;
-    for (size_t i = 0; i + 1 < points.size(); i += 2)
-    {
-        const NavMeshPath path = guessed->CalculatePath(points[i], points[i + 1], walkable, polygonAt(points[i]));
-        const NavMeshPath expected = searched->CalculatePath(points[i], points[i + 1], walkable);
-        const auto sameCorner = [](const NavMeshPath::Corner& a, const NavMeshPath::Corner& b) {
-            return a.position == b.position && a.startsLink == b.startsLink;
+        NavMeshBuilder::Settings settings;
+        settings.guessCellSize = cellSize;
+        const auto guessed = builder.Bake(settings);
+        settings.guessCellSize = 0.0f;
+        const auto searched = builder.Bake(settings);
+        const AreaMask walkable = guessed->GetAreaMask("Walkable");
+        RandomSource random(5);
+        const auto anywhere = [&random, lowest, highest] {
+            return Vec3(random.Range(-22.0f, 22.0f), random.Range(lowest, highest), random.Range(-12.0f, 21.0f));
         };
-        changed +=
-            path.status == expected.status && std::ranges::equal(path.corners, expected.corners, sameCorner) ? 0 : 1;
+        const auto polygonAt = [&](Vec3 point) {
+            NavMesh::Polygon polygon = 0;
+            searched->Slide(point, point, polygon);
+            return polygon;
+        };
+
+        std::vector<Vec3> points;
+        for (int i = 0; i < 300; ++i)
+        {
+            const Vec3 from = anywhere();
+            points.push_back(from);
+            for (const NavMeshPath::Corner& corner : searched->CalculatePath(from, anywhere()).corners)
+            {
+                points.push_back(corner.position);
+                points.push_back(glm::mix(corner.position, from, 0.001f));
+            }
+        }
+        int wrong = 0;
+        int asked = 0;
+        int found = 0;
+        for (const Vec3 point : points)
+        {
+            const Vec3 nearby = point + Vec3(random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f));
+            const AreaMask areas = random.Chance(0.5f) ? walkable : kAllAreas;
+            const float radius = random.Range(0.1f, 1.0f);
+            for (const NavMesh::Polygon guess :
+                 {polygonAt(point), polygonAt(nearby), polygonAt(anywhere()), 0u, 12345u})
+            {
+                // Each question is new to both meshes, so that neither answers from its memory.
+                const Vec3 asking = point + Vec3(0, static_cast<float>(asked++) * 1e-6f, 0);
+                const auto answer = guessed->SamplePosition(asking, radius, areas, guess);
+                wrong += answer == searched->SamplePosition(asking, radius, areas) ? 0 : 1;
+                found += answer ? 1 : 0;
+            }
+        }
+        EXPECT_GT(points.size(), 1000u) << cellSize;
+        EXPECT_EQ(wrong, 0) << cellSize;
+        // Enough of the points are on the mesh for the shortcuts to be taken, and enough off it for the search.
+        EXPECT_GT(found, asked / 4) << cellSize;
+        EXPECT_GT(asked - found, asked / 20) << cellSize;
+
+        // Paths, whose starts are guessed and whose corners are checked beside them.
+        int changed = 0;
+        for (size_t i = 0; i + 1 < points.size(); i += 2)
+        {
+            const NavMeshPath path = guessed->CalculatePath(points[i], points[i + 1], walkable, polygonAt(points[i]));
+            const NavMeshPath expected = searched->CalculatePath(points[i], points[i + 1], walkable);
+            const auto sameCorner = [](const NavMeshPath::Corner& a, const NavMeshPath::Corner& b) {
+                return a.position == b.position && a.startsLink == b.startsLink;
+            };
+            changed += path.status == expected.status && std::ranges::equal(path.corners, expected.corners, sameCorner)
+                           ? 0
+                           : 1;
+        }
+        EXPECT_EQ(changed, 0) << cellSize;
     }
-    EXPECT_EQ(changed, 0);
 }
 
 TEST(NavMeshTest, BakingFailsWithoutAFloorOrWithALooseLink)
