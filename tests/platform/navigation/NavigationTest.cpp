@@ -22,6 +22,14 @@ NavMeshBuilder Hall()
     return builder;
 }
 
+// The hall with a floor over its west, higher than a figure and a step above the one beneath.
+NavMeshBuilder TwoStoreys()
+{
+    NavMeshBuilder builder = Hall();
+    builder.AddFloor({-10, 2.5f, 0}, {12, 10});
+    return builder;
+}
+
 TEST(NavMeshTest, PathsAreAsShortAsTheWallsAllow)
 {
     const auto mesh = Hall().Bake();
@@ -128,12 +136,6 @@ TEST(NavMeshTest, AnAnswerIsOnlyGivenAgainToTheSameQuestionOnTheSameMesh)
 // two polygons meet.
 TEST(NavMeshTest, AGuessedPolygonNeverChangesAnAnswer)
 {
-    // A floor over the west of the hall, higher than a figure and a step above the one beneath.
-    const auto twoStoreys = [] {
-        NavMeshBuilder builder = Hall();
-        builder.AddFloor({-10, 2.5f, 0}, {12, 10});
-        return builder;
-    };
     const struct
     {
         NavMeshBuilder builder;
@@ -143,7 +145,7 @@ TEST(NavMeshTest, AGuessedPolygonNeverChangesAnAnswer)
         {Hall(), NavMesh::kGuessCellSize, -0.4f, 0.4f},
         {Hall(), 0.3f, -1.0f, 1.0f},
         {Hall(), 7.0f, -0.4f, 0.4f},
-        {twoStoreys(), NavMesh::kGuessCellSize, -0.6f, 3.1f},
+        {TwoStoreys(), NavMesh::kGuessCellSize, -0.6f, 3.1f},
     };
     for (const auto& [builder, cellSize, lowest, highest] : cases)
     {
@@ -151,6 +153,7 @@ TEST(NavMeshTest, AGuessedPolygonNeverChangesAnAnswer)
         settings.guessCellSize = cellSize;
         const auto guessed = builder.Bake(settings);
         settings.guessCellSize = 0.0f;
+        settings.copiesLinks = false;
         const auto searched = builder.Bake(settings);
         const AreaMask walkable = guessed->GetAreaMask("Walkable");
         RandomSource random(5);
@@ -198,12 +201,16 @@ TEST(NavMeshTest, AGuessedPolygonNeverChangesAnAnswer)
         EXPECT_GT(found, asked / 4) << cellSize;
         EXPECT_GT(asked - found, asked / 20) << cellSize;
 
-        // Paths, whose starts are guessed and whose corners are checked beside them.
+        // Paths, whose starts are guessed and whose corners are checked beside them, and whose corridors are searched
+        // for over the copied links: between neighbouring points, and between far ones through the door or into the
+        // shop.
         int changed = 0;
-        for (size_t i = 0; i + 1 < points.size(); i += 2)
+        for (size_t i = 0; i + 1 < points.size(); ++i)
         {
-            const NavMeshPath path = guessed->CalculatePath(points[i], points[i + 1], walkable, polygonAt(points[i]));
-            const NavMeshPath expected = searched->CalculatePath(points[i], points[i + 1], walkable);
+            const Vec3 to = i % 2 == 0 ? points[i + 1] : points[(i * 7919) % points.size()];
+            const AreaMask areas = i % 3 == 0 ? kAllAreas : walkable;
+            const NavMeshPath path = guessed->CalculatePath(points[i], to, areas, polygonAt(points[i]));
+            const NavMeshPath expected = searched->CalculatePath(points[i], to, areas);
             const auto sameCorner = [](const NavMeshPath::Corner& a, const NavMeshPath::Corner& b) {
                 return a.position == b.position && a.startsLink == b.startsLink;
             };
@@ -325,4 +332,60 @@ TEST_F(NavMeshAgentTest, WaitsAtALinkOnlyWhenItIsTraversedByHand)
 }
 
 } // namespace
+
+// The search over the copied links must open the polygons in the order that the query does, or ties and near ties
+// between routes would go another way: every corridor, not only every path made from one, is the same.
+TEST(NavMeshTest, TheCopiedLinksLeadAlongTheSameCorridors)
+{
+    NavMeshBuilder linked = TwoStoreys();
+    linked.AddLink({0, 0, 14}, {0, 0, 9}, true);
+    linked.AddLink({-10, 2.5f, 3}, {-10, 0, 8});
+    // Rows of pillars, between which many ways are as long or nearly.
+    NavMeshBuilder pillars;
+    pillars.AddFloor({0, 0, 0}, {44, 34});
+    for (int x = -20; x <= 20; x += 3)
+        for (int z = -15; z <= 15; z += 3)
+            pillars.AddObstacle({x, 0.5f, z}, {1.5f, 1, 1.5f}, static_cast<float>((x * z) % 45));
+    int different = 0;
+    int longOnes = 0;
+    int partial = 0;
+    for (const NavMeshBuilder& builder : {Hall(), linked, pillars})
+    {
+        NavMeshBuilder::Settings settings;
+        const auto copied = builder.Bake(settings);
+        settings.copiesLinks = false;
+        const auto searched = builder.Bake(settings);
+        ASSERT_TRUE(copied->_links);
+        ASSERT_FALSE(searched->_links);
+
+        RandomSource random(17);
+        const auto anywhere = [&] {
+            const Vec3 point(random.Range(-22.0f, 22.0f), random.Chance(0.3f) ? 2.5f : 0.0f,
+                             random.Range(-12.0f, 21.0f));
+            return searched->Locate(point, NavMesh::kSnapDistance, kAllAreas);
+        };
+        for (int i = 0; i < 3000; ++i)
+        {
+            const auto from = anywhere();
+            const auto to = anywhere();
+            if (!from || !to)
+                continue;
+            const AreaMask areas = random.Chance(0.5f) ? kAllAreas : copied->GetAreaMask("Walkable");
+            std::array<NavMesh::Polygon, 512> corridor{};
+            std::array<NavMesh::Polygon, 512> expected{};
+            const int count = copied->FindCorridor(*from, *to, copied->Filter(areas), corridor);
+            const int expectedCount = searched->FindCorridor(*from, *to, searched->Filter(areas), expected);
+            different += std::ranges::equal(std::span(corridor).first(static_cast<size_t>(count)),
+                                            std::span(expected).first(static_cast<size_t>(expectedCount)))
+                             ? 0
+                             : 1;
+            longOnes += count > 6 ? 1 : 0;
+            partial += count > 0 && corridor[static_cast<size_t>(count - 1)] != to->polygon ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(longOnes, 1500);
+    EXPECT_GT(partial, 100);
+}
+
 } // namespace Nimbo
