@@ -82,6 +82,267 @@ struct NavMesh::Recent
     dtQueryFilter filter;
 };
 
+// A point lies over few polygons of a mesh, and over none outside its bounds. Each cell lists the polygons whose
+// bounds reach into it, with those bounds, so that most of them are ruled out before their outlines are looked at.
+struct NavMesh::Cells
+{
+    struct Candidate
+    {
+        float minX, minZ, maxX, maxZ, minY, maxY;
+        Polygon polygon;
+    };
+
+    float originX = 0.0f;
+    float originZ = 0.0f;
+    float inverseSize = 1.0f;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint32_t> starts; // Where each cell's candidates start; one more than there are cells.
+    std::vector<Candidate> candidates;
+
+    Cells(const dtNavMesh& mesh, const dtMeshTile& tile, float size);
+
+    std::span<const Candidate> At(Vec3 point) const
+    {
+        const float column = (point.x - originX) * inverseSize;
+        const float row = (point.z - originZ) * inverseSize;
+        if (!(column >= 0.0f && column < static_cast<float>(columns) && row >= 0.0f && row < static_cast<float>(rows)))
+            return {};
+        const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+        return std::span(candidates).subspan(starts[cell], starts[cell + 1] - starts[cell]);
+    }
+};
+
+NavMesh::Cells::Cells(const dtNavMesh& mesh, const dtMeshTile& tile, float size)
+    : originX(tile.header->bmin[0]), originZ(tile.header->bmin[2]), inverseSize(1.0f / size)
+{
+    const auto cellsAlong = [size](float from, float to) {
+        return std::max(1, static_cast<int>(std::ceil((to - from) / size)));
+    };
+    columns = cellsAlong(tile.header->bmin[0], tile.header->bmax[0]);
+    rows = cellsAlong(tile.header->bmin[2], tile.header->bmax[2]);
+
+    std::vector<Candidate> polygons;
+    for (int i = 0; i < tile.header->polyCount; ++i)
+    {
+        const dtPoly& poly = tile.polys[i];
+        if (poly.getType() != DT_POLYTYPE_GROUND)
+            continue;
+        Candidate bounds{FLT_MAX,
+                         FLT_MAX,
+                         -FLT_MAX,
+                         -FLT_MAX,
+                         FLT_MAX,
+                         -FLT_MAX,
+                         mesh.getPolyRefBase(&tile) | static_cast<Polygon>(i)};
+        const auto include = [&bounds](const float* vertex) {
+            bounds.minX = std::min(bounds.minX, vertex[0]);
+            bounds.maxX = std::max(bounds.maxX, vertex[0]);
+            bounds.minY = std::min(bounds.minY, vertex[1]);
+            bounds.maxY = std::max(bounds.maxY, vertex[1]);
+            bounds.minZ = std::min(bounds.minZ, vertex[2]);
+            bounds.maxZ = std::max(bounds.maxZ, vertex[2]);
+        };
+        for (size_t j = 0; j < poly.vertCount; ++j)
+            include(&tile.verts[poly.verts[j] * 3]);
+        // The heights of a polygon's inside come from its detail, which may lie above or below its corners.
+        const dtPolyDetail& detail = tile.detailMeshes[i];
+        for (unsigned j = 0; j < detail.vertCount; ++j)
+            include(&tile.detailVerts[(detail.vertBase + j) * 3]);
+        polygons.push_back(bounds);
+    }
+
+    // Every cell from the one holding a polygon's lowest corner to the one holding its highest.
+    const auto span = [this](const Candidate& bounds, auto&& visit) {
+        const auto clampedCell = [](float offset, float inverse, int count) {
+            return std::clamp(static_cast<int>(std::floor(offset * inverse)), 0, count - 1);
+        };
+        const int firstColumn = clampedCell(bounds.minX - originX, inverseSize, columns);
+        const int lastColumn = clampedCell(bounds.maxX - originX, inverseSize, columns);
+        const int firstRow = clampedCell(bounds.minZ - originZ, inverseSize, rows);
+        const int lastRow = clampedCell(bounds.maxZ - originZ, inverseSize, rows);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                visit(static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column));
+    };
+    starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
+    for (const Candidate& bounds : polygons)
+        span(bounds, [this](size_t cell) { ++starts[cell + 1]; });
+    for (size_t cell = 1; cell < starts.size(); ++cell)
+        starts[cell] += starts[cell - 1];
+    candidates.resize(starts.back());
+    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (const Candidate& bounds : polygons)
+        span(bounds, [&](size_t cell) { candidates[filled[cell]++] = bounds; });
+}
+
+// The search for a corridor, step for step and with the same arithmetic as the query's, so that it finds the same
+// corridor; it is cheaper for knowing where its links cross already and for keeping its nodes by polygon. Made only for
+// a mesh of one tile, whose links all lie inside it.
+struct NavMesh::Links
+{
+    // The search's weighting of the straight distance that is left.
+    static constexpr float kHeuristicScale = 0.999f;
+    static constexpr std::uint8_t kOpen = 1;
+    static constexpr std::uint8_t kClosed = 2;
+
+    struct Link
+    {
+        std::uint32_t to;
+        Vec3 middle; // Of the edge that it crosses: where the search stands on entering the polygon from this side.
+    };
+
+    struct Node
+    {
+        Vec3 position;
+        float cost = 0.0f;
+        float total = 0.0f;
+        std::uint32_t parent = 0; // One more than the polygon reached from; none when 0.
+        std::uint32_t visit = 0;  // The search that last touched it; a node of an earlier one counts as new.
+        std::uint8_t state = 0;
+    };
+
+    const dtMeshTile& tile;
+    Polygon base;
+    std::vector<std::uint32_t> starts; // Where each polygon's links start; one more than there are polygons.
+    std::vector<Link> links;
+    std::vector<Node> nodes;
+    std::vector<std::uint32_t> open; // A binary heap by total, kept as the query keeps its own.
+    std::uint32_t visit = 0;
+
+    Links(const dtNavMesh& mesh, const dtMeshTile& tile);
+    bool Complete() const { return starts.size() == static_cast<size_t>(tile.header->polyCount) + 1; }
+
+    // Like the query's, the ends of the corridor when the polygons are linked more than once.
+    std::optional<Vec3> Middle(std::uint32_t from, Polygon to) const;
+
+    std::optional<std::uint32_t> IndexOf(const dtNavMesh& mesh, Polygon polygon) const
+    {
+        const auto index = static_cast<std::uint32_t>(mesh.decodePolyIdPoly(polygon));
+        return index + 1 < starts.size() && (base | index) == polygon ? std::optional(index) : std::nullopt;
+    }
+
+    Node& NodeOf(std::uint32_t index)
+    {
+        Node& node = nodes[index];
+        if (node.visit != visit)
+            node = Node{.visit = visit};
+        return node;
+    }
+
+    void BubbleUp(size_t i, std::uint32_t index)
+    {
+        const float total = nodes[index].total;
+        while (i > 0)
+        {
+            const size_t parent = (i - 1) / 2;
+            if (!(nodes[open[parent]].total > total))
+                break;
+            open[i] = open[parent];
+            i = parent;
+        }
+        open[i] = index;
+    }
+
+    void TrickleDown(size_t i, std::uint32_t index)
+    {
+        size_t child = i * 2 + 1;
+        while (child < open.size())
+        {
+            if (child + 1 < open.size() && nodes[open[child]].total > nodes[open[child + 1]].total)
+                ++child;
+            open[i] = open[child];
+            i = child;
+            child = i * 2 + 1;
+        }
+        BubbleUp(i, index);
+    }
+
+    void Push(std::uint32_t index)
+    {
+        open.push_back(index);
+        BubbleUp(open.size() - 1, index);
+    }
+
+    std::uint32_t Pop()
+    {
+        const std::uint32_t top = open.front();
+        const std::uint32_t last = open.back();
+        open.pop_back();
+        if (!open.empty())
+            TrickleDown(0, last);
+        return top;
+    }
+
+    void Lower(std::uint32_t index)
+    {
+        BubbleUp(static_cast<size_t>(std::ranges::find(open, index) - open.begin()), index);
+    }
+};
+
+NavMesh::Links::Links(const dtNavMesh& mesh, const dtMeshTile& tile) : tile(tile), base(mesh.getPolyRefBase(&tile))
+{
+    const auto count = static_cast<std::uint32_t>(tile.header->polyCount);
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        starts.push_back(static_cast<std::uint32_t>(links.size()));
+        for (unsigned l = tile.polys[i].firstLink; l != DT_NULL_LINK; l = tile.links[l].next)
+        {
+            const dtLink& link = tile.links[l];
+            if (link.ref == 0)
+                continue;
+            const auto to = static_cast<std::uint32_t>(mesh.decodePolyIdPoly(link.ref));
+            const auto middle =
+                link.side == 0xff && to < count && (base | to) == link.ref ? Middle(i, link.ref) : std::nullopt;
+            if (!middle)
+            {
+                starts.clear();
+                return;
+            }
+            links.push_back({to, *middle});
+        }
+    }
+    starts.push_back(static_cast<std::uint32_t>(links.size()));
+    nodes.resize(count);
+    open.reserve(count);
+}
+
+std::optional<Vec3> NavMesh::Links::Middle(std::uint32_t from, Polygon to) const
+{
+    const dtPoly& fromPoly = tile.polys[from];
+    const auto firstTo = [this](const dtPoly& poly, Polygon ref) -> const dtLink* {
+        for (unsigned l = poly.firstLink; l != DT_NULL_LINK; l = tile.links[l].next)
+            if (tile.links[l].ref == ref)
+                return &tile.links[l];
+        return nullptr;
+    };
+    const dtLink* link = firstTo(fromPoly, to);
+    if (link == nullptr)
+        return std::nullopt;
+    const auto vertex = [this](const dtPoly& poly, unsigned corner) {
+        const float* v = &tile.verts[poly.verts[corner] * 3];
+        return Vec3(v[0], v[1], v[2]);
+    };
+    Vec3 left;
+    Vec3 right;
+    const dtPoly& toPoly = tile.polys[to ^ base];
+    if (fromPoly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+        left = right = vertex(fromPoly, link->edge);
+    else if (toPoly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+    {
+        const dtLink* back = firstTo(toPoly, base | from);
+        if (back == nullptr)
+            return std::nullopt;
+        left = right = vertex(toPoly, back->edge);
+    }
+    else
+    {
+        left = vertex(fromPoly, link->edge);
+        right = vertex(fromPoly, (link->edge + 1u) % fromPoly.vertCount);
+    }
+    return Vec3((left.x + right.x) * 0.5f, (left.y + right.y) * 0.5f, (left.z + right.z) * 0.5f);
+}
+
 float NavMeshPath::length() const
 {
     float sum = 0.0f;
@@ -90,7 +351,8 @@ float NavMeshPath::length() const
     return sum;
 }
 
-NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas)
+NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas, float guessCellSize,
+                 bool copiesLinks)
     : _mesh(std::make_unique<dtNavMesh>()), _query(std::make_unique<dtNavMeshQuery>()),
       _recent(std::make_unique<Recent>()), _areas(std::move(areas))
 {
@@ -99,6 +361,15 @@ NavMesh::NavMesh(std::span<const unsigned char> tile, std::vector<std::string> a
     if (dtStatusFailed(_mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA)) ||
         dtStatusFailed(_query->init(_mesh.get(), kMaxSearchNodes)))
         throw std::runtime_error("The navigation mesh could not be loaded");
+    const dtMeshTile* loaded = static_cast<const dtNavMesh&>(*_mesh).getTile(0);
+    if (guessCellSize > 0.0f && loaded != nullptr && loaded->header != nullptr)
+        _cells = std::make_unique<Cells>(*_mesh, *loaded, guessCellSize);
+    if (copiesLinks && loaded != nullptr && loaded->header != nullptr && _mesh->getMaxTiles() == 1)
+    {
+        _links = std::make_unique<Links>(*_mesh, *loaded);
+        if (!_links->Complete())
+            _links.reset();
+    }
 }
 
 NavMesh::~NavMesh() = default;
@@ -127,6 +398,8 @@ std::optional<NavMesh::Location> NavMesh::Locate(Vec3 point, float maxDistance, 
     if (const auto* known = _recent->locations.Find(question))
         return *known;
     auto found = LocateWellInside(guess, point, maxDistance, areas);
+    if (!found)
+        found = LocateByCell(point, maxDistance, areas, guess);
     if (!found)
         found = FindNearest(point, maxDistance, areas);
     _recent->locations.Keep(question, found);
@@ -166,6 +439,25 @@ std::optional<NavMesh::Location> NavMesh::LocateWellInside(Polygon polygon, Vec3
     if (!(std::abs(found.position.y - point.y) <= reach))
         return std::nullopt;
     return found;
+}
+
+std::optional<NavMesh::Location> NavMesh::LocateByCell(Vec3 point, float maxDistance, AreaMask areas,
+                                                       Polygon tried) const
+{
+    if (!_cells)
+        return std::nullopt;
+    // No polygon further than this above or below the point can be accepted.
+    constexpr float kReach = kNearbyDistance;
+    for (const Cells::Candidate& candidate : _cells->At(point))
+    {
+        if (point.x < candidate.minX || point.x > candidate.maxX || point.z < candidate.minZ ||
+            point.z > candidate.maxZ || point.y < candidate.minY - kReach || point.y > candidate.maxY + kReach ||
+            candidate.polygon == tried)
+            continue;
+        if (auto found = LocateWellInside(candidate.polygon, point, maxDistance, areas))
+            return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<NavMesh::Location> NavMesh::FindNearest(Vec3 point, float maxDistance, AreaMask areas) const
@@ -233,9 +525,7 @@ NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygo
 
     const dtQueryFilter& filter = Filter(areas);
     std::array<dtPolyRef, kMaxPathPolygons> corridor;
-    int polygonCount = 0;
-    _query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &filter, corridor.data(),
-                     &polygonCount, kMaxPathPolygons);
+    const int polygonCount = FindCorridor(*start, *end, filter, corridor);
     if (polygonCount == 0)
         return {};
 
@@ -268,6 +558,106 @@ NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygo
         i = next;
     }
     return path;
+}
+
+int NavMesh::FindCorridor(Location start, Location end, const dtQueryFilter& filter, std::span<Polygon> corridor) const
+{
+    const auto startIndex = _links ? _links->IndexOf(*_mesh, start.polygon) : std::nullopt;
+    const auto endIndex = _links ? _links->IndexOf(*_mesh, end.polygon) : std::nullopt;
+    if (!startIndex || !endIndex || !std::isfinite(start.position.x + start.position.y + start.position.z) ||
+        !std::isfinite(end.position.x + end.position.y + end.position.z))
+    {
+        int count = 0;
+        _query->findPath(start.polygon, end.polygon, &start.position.x, &end.position.x, &filter, corridor.data(),
+                         &count, static_cast<int>(corridor.size()));
+        return count;
+    }
+    if (start.polygon == end.polygon)
+    {
+        corridor[0] = start.polygon;
+        return 1;
+    }
+
+    Links& links = *_links;
+    if (++links.visit == 0)
+    {
+        for (Links::Node& node : links.nodes)
+            node.visit = 0;
+        links.visit = 1;
+    }
+    links.open.clear();
+    const dtPoly* polys = links.tile.polys;
+    const auto passes = [&filter](const dtPoly& poly) {
+        return (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
+    };
+
+    Links::Node& first = links.NodeOf(*startIndex);
+    first.position = start.position;
+    first.total = dtVdist(&start.position.x, &end.position.x) * Links::kHeuristicScale;
+    first.state = Links::kOpen;
+    links.Push(*startIndex);
+    std::uint32_t lastBest = *startIndex;
+    float lastBestCost = first.total;
+    while (!links.open.empty())
+    {
+        const std::uint32_t best = links.Pop();
+        Links::Node& bestNode = links.nodes[best];
+        bestNode.state = static_cast<std::uint8_t>((bestNode.state & ~Links::kOpen) | Links::kClosed);
+        if (best == *endIndex)
+        {
+            lastBest = best;
+            break;
+        }
+        const float stepCost = filter.getAreaCost(polys[best].getArea());
+        for (std::uint32_t l = links.starts[best]; l < links.starts[best + 1]; ++l)
+        {
+            const Links::Link& link = links.links[l];
+            if (link.to + 1 == bestNode.parent || !passes(polys[link.to]))
+                continue;
+            Links::Node& next = links.NodeOf(link.to);
+            if (next.state == 0)
+                next.position = link.middle;
+
+            float cost = bestNode.cost + dtVdist(&bestNode.position.x, &next.position.x) * stepCost;
+            float heuristic = 0.0f;
+            if (link.to == *endIndex)
+                cost += dtVdist(&next.position.x, &end.position.x) * filter.getAreaCost(polys[link.to].getArea());
+            else
+                heuristic = dtVdist(&next.position.x, &end.position.x) * Links::kHeuristicScale;
+            const float total = cost + heuristic;
+            if ((next.state & (Links::kOpen | Links::kClosed)) != 0 && total >= next.total)
+                continue;
+
+            next.parent = best + 1;
+            next.state = static_cast<std::uint8_t>(next.state & ~Links::kClosed);
+            next.cost = cost;
+            next.total = total;
+            if ((next.state & Links::kOpen) != 0)
+                links.Lower(link.to);
+            else
+            {
+                next.state |= Links::kOpen;
+                links.Push(link.to);
+            }
+            if (heuristic < lastBestCost)
+            {
+                lastBestCost = heuristic;
+                lastBest = link.to;
+            }
+        }
+    }
+
+    // Back from the polygon nearest the end; a corridor too long to keep loses its far end.
+    size_t length = 0;
+    for (std::uint32_t at = lastBest + 1; at != 0; at = links.nodes[at - 1].parent)
+        ++length;
+    std::uint32_t at = lastBest + 1;
+    for (size_t skipped = length; skipped > corridor.size(); --skipped)
+        at = links.nodes[at - 1].parent;
+    const size_t kept = std::min(length, corridor.size());
+    for (size_t i = kept; i-- > 0; at = links.nodes[at - 1].parent)
+        corridor[i] = links.base | (at - 1);
+    return static_cast<int>(kept);
 }
 
 Vec3 NavMesh::Slide(Vec3 from, Vec3 to, Polygon& polygonOfFrom) const

@@ -53,7 +53,14 @@ public:
     // Remembers the polygon under a moving point, to save searching for it.
     using Polygon = std::uint32_t;
 
-    NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas);
+    // Points find their polygon by a grid of cells of this size, each listing the polygons that reach into it; with no
+    // cells, by a search of the whole mesh. The answers are the same either way.
+    static constexpr float kGuessCellSize = 1.0f;
+
+    // Paths are searched for over a copy of the polygons' links made with the mesh, or, without it, over the mesh
+    // itself; the answers are the same either way.
+    NavMesh(std::span<const unsigned char> tile, std::vector<std::string> areas, float guessCellSize = kGuessCellSize,
+            bool copiesLinks = true);
     ~NavMesh();
 
     // No bits for an unknown name.
@@ -72,6 +79,9 @@ public:
     Vec3 Slide(Vec3 from, Vec3 to, Polygon& polygonOfFrom) const;
 
 private:
+    // Compares the corridors found over the copied links with the query's own.
+    friend class NavMeshTest_TheCopiedLinksLeadAlongTheSameCorridors_Test;
+
     struct Location
     {
         Polygon polygon;
@@ -79,18 +89,24 @@ private:
     };
 
     struct Recent;
+    struct Cells;
+    struct Links;
 
     // The guess, when it is right, saves the search; it never changes the answer.
     std::optional<Location> Locate(Vec3 point, float maxDistance, AreaMask areas, Polygon guess = 0) const;
     std::optional<Location> LocateWellInside(Polygon polygon, Vec3 point, float maxDistance, AreaMask areas) const;
+    std::optional<Location> LocateByCell(Vec3 point, float maxDistance, AreaMask areas, Polygon tried) const;
     std::optional<Location> FindNearest(Vec3 point, float maxDistance, AreaMask areas) const;
     bool CanWalkStraight(Location from, Vec3 to, AreaMask areas) const;
     NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygonOfFrom) const;
+    int FindCorridor(Location start, Location end, const dtQueryFilter& filter, std::span<Polygon> corridor) const;
     const dtQueryFilter& Filter(AreaMask areas) const;
 
     std::unique_ptr<dtNavMesh> _mesh;
     std::unique_ptr<dtNavMeshQuery> _query;
     std::unique_ptr<Recent> _recent;
+    std::unique_ptr<Cells> _cells;
+    std::unique_ptr<Links> _links;
     std::vector<std::string> _areas;
 };
 

@@ -186,7 +186,8 @@ private:
         int size = 0;
         Require(dtCreateNavMeshData(&params, &data, &size), "the floors are too intricate");
         const std::unique_ptr<unsigned char, Freeing<dtFree>> tile(data);
-        auto mesh = std::make_shared<const NavMesh>(std::span(data, static_cast<size_t>(size)), _source._areas);
+        auto mesh = std::make_shared<const NavMesh>(std::span(data, static_cast<size_t>(size)), _source._areas,
+                                                    _settings.guessCellSize, _settings.copiesLinks);
 
         for (const Vec3 end : linkEnds)
             Require(mesh->SamplePosition(end, kLinkReach, static_cast<AreaMask>(~MaskOf(kLinkArea))).has_value(),

@@ -21,6 +21,10 @@ public:
         float agentHeight = 1.8f;
         float stepHeight = 0.3f;
         float maxSlope = 40.0f; // Degrees.
+        // With no cells, every point that the mesh is asked about is searched for.
+        float guessCellSize = NavMesh::kGuessCellSize;
+        // Without a copy of its links, paths are searched for over the mesh itself.
+        bool copiesLinks = true;
     };
 
     // A level rectangle; `size` is along X and Z before it is turned by `yaw` degrees.

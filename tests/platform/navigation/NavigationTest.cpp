@@ -22,6 +22,14 @@ NavMeshBuilder Hall()
     return builder;
 }
 
+// The hall with a floor over its west, higher than a figure and a step above the one beneath.
+NavMeshBuilder TwoStoreys()
+{
+    NavMeshBuilder builder = Hall();
+    builder.AddFloor({-10, 2.5f, 0}, {12, 10});
+    return builder;
+}
+
 TEST(NavMeshTest, PathsAreAsShortAsTheWallsAllow)
 {
     const auto mesh = Hall().Bake();
@@ -121,66 +129,97 @@ TEST(NavMeshTest, AnAnswerIsOnlyGivenAgainToTheSameQuestionOnTheSameMesh)
     EXPECT_EQ(changed, 0);
 }
 
-// Walkers pass the polygon that they last stood on. Whether it is right, a neighbour's, another storey's or no polygon
-// at all, the answer must be the one that a search gives: points are taken at random, a little above or below the
-// floor, and at the corners of paths and just beside them, where two polygons meet.
+// Walkers pass the polygon that they last stood on, and the mesh looks first at the polygons that reach into the
+// point's cell. Whether the guess is right, a neighbour's, another storey's or no polygon at all, and whatever the size
+// of the cells, the answer must be the one that a search of the whole mesh gives: points are taken at random, in and
+// outside the mesh, a little or far above or below the floors, and at the corners of paths and just beside them, where
+// two polygons meet.
 TEST(NavMeshTest, AGuessedPolygonNeverChangesAnAnswer)
 {
-    const auto guessed = Hall().Bake();
-    const auto searched = Hall().Bake();
-    const AreaMask walkable = guessed->GetAreaMask("Walkable");
-    RandomSource random(5);
-    const auto anywhere = [&random] {
-        return Vec3(random.Range(-21.0f, 21.0f), random.Range(-0.4f, 0.4f), random.Range(-11.0f, 20.0f));
+    const struct
+    {
+        NavMeshBuilder builder;
+        float cellSize;
+        float lowest, highest;
+    } cases[] = {
+        {Hall(), NavMesh::kGuessCellSize, -0.4f, 0.4f},
+        {Hall(), 0.3f, -1.0f, 1.0f},
+        {Hall(), 7.0f, -0.4f, 0.4f},
+        {TwoStoreys(), NavMesh::kGuessCellSize, -0.6f, 3.1f},
     };
-    const auto polygonAt = [&](Vec3 point) {
-        NavMesh::Polygon polygon = 0;
-        searched->Slide(point, point, polygon);
-        return polygon;
-    };
-
-    std::vector<Vec3> points;
-    for (int i = 0; i < 300; ++i)
+    for (const auto& [builder, cellSize, lowest, highest] : cases)
     {
-        const Vec3 from = anywhere();
-        points.push_back(from);
-        for (const NavMeshPath::Corner& corner : searched->CalculatePath(from, anywhere()).corners)
-        {
-            points.push_back(corner.position);
-            points.push_back(glm::mix(corner.position, from, 0.001f));
-        }
-    }
-    int wrong = 0;
-    int asked = 0;
-    for (const Vec3 point : points)
-    {
-        const Vec3 nearby = point + Vec3(random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f));
-        const AreaMask areas = random.Chance(0.5f) ? walkable : kAllAreas;
-        const float radius = random.Range(0.1f, 1.0f);
-        for (const NavMesh::Polygon guess : {polygonAt(point), polygonAt(nearby), polygonAt(anywhere()), 0u, 12345u})
-        {
-            // Each question is new to both meshes, so that neither answers from its memory.
-            const Vec3 asking = point + Vec3(0, static_cast<float>(asked++) * 1e-6f, 0);
-            const auto answer = guessed->SamplePosition(asking, radius, areas, guess);
-            wrong += answer == searched->SamplePosition(asking, radius, areas) ? 0 : 1;
-        }
-    }
-    EXPECT_GT(points.size(), 1000u);
-    EXPECT_EQ(wrong, 0);
-
-    // The start of a path, too.
-    int changed = 0;
-    for (size_t i = 0; i + 1 < points.size(); i += 2)
-    {
-        const NavMeshPath path = guessed->CalculatePath(points[i], points[i + 1], walkable, polygonAt(points[i]));
-        const NavMeshPath expected = searched->CalculatePath(points[i], points[i + 1], walkable);
-        const auto sameCorner = [](const NavMeshPath::Corner& a, const NavMeshPath::Corner& b) {
-            return a.position == b.position && a.startsLink == b.startsLink;
+        NavMeshBuilder::Settings settings;
+        settings.guessCellSize = cellSize;
+        const auto guessed = builder.Bake(settings);
+        settings.guessCellSize = 0.0f;
+        settings.copiesLinks = false;
+        const auto searched = builder.Bake(settings);
+        const AreaMask walkable = guessed->GetAreaMask("Walkable");
+        RandomSource random(5);
+        const auto anywhere = [&random, lowest, highest] {
+            return Vec3(random.Range(-22.0f, 22.0f), random.Range(lowest, highest), random.Range(-12.0f, 21.0f));
         };
-        changed +=
-            path.status == expected.status && std::ranges::equal(path.corners, expected.corners, sameCorner) ? 0 : 1;
+        const auto polygonAt = [&](Vec3 point) {
+            NavMesh::Polygon polygon = 0;
+            searched->Slide(point, point, polygon);
+            return polygon;
+        };
+
+        std::vector<Vec3> points;
+        for (int i = 0; i < 300; ++i)
+        {
+            const Vec3 from = anywhere();
+            points.push_back(from);
+            for (const NavMeshPath::Corner& corner : searched->CalculatePath(from, anywhere()).corners)
+            {
+                points.push_back(corner.position);
+                points.push_back(glm::mix(corner.position, from, 0.001f));
+            }
+        }
+        int wrong = 0;
+        int asked = 0;
+        int found = 0;
+        for (const Vec3 point : points)
+        {
+            const Vec3 nearby = point + Vec3(random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f));
+            const AreaMask areas = random.Chance(0.5f) ? walkable : kAllAreas;
+            const float radius = random.Range(0.1f, 1.0f);
+            for (const NavMesh::Polygon guess :
+                 {polygonAt(point), polygonAt(nearby), polygonAt(anywhere()), 0u, 12345u})
+            {
+                // Each question is new to both meshes, so that neither answers from its memory.
+                const Vec3 asking = point + Vec3(0, static_cast<float>(asked++) * 1e-6f, 0);
+                const auto answer = guessed->SamplePosition(asking, radius, areas, guess);
+                wrong += answer == searched->SamplePosition(asking, radius, areas) ? 0 : 1;
+                found += answer ? 1 : 0;
+            }
+        }
+        EXPECT_GT(points.size(), 1000u) << cellSize;
+        EXPECT_EQ(wrong, 0) << cellSize;
+        // Enough of the points are on the mesh for the shortcuts to be taken, and enough off it for the search.
+        EXPECT_GT(found, asked / 4) << cellSize;
+        EXPECT_GT(asked - found, asked / 20) << cellSize;
+
+        // Paths, whose starts are guessed and whose corners are checked beside them, and whose corridors are searched
+        // for over the copied links: between neighbouring points, and between far ones through the door or into the
+        // shop.
+        int changed = 0;
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+        {
+            const Vec3 to = i % 2 == 0 ? points[i + 1] : points[(i * 7919) % points.size()];
+            const AreaMask areas = i % 3 == 0 ? kAllAreas : walkable;
+            const NavMeshPath path = guessed->CalculatePath(points[i], to, areas, polygonAt(points[i]));
+            const NavMeshPath expected = searched->CalculatePath(points[i], to, areas);
+            const auto sameCorner = [](const NavMeshPath::Corner& a, const NavMeshPath::Corner& b) {
+                return a.position == b.position && a.startsLink == b.startsLink;
+            };
+            changed += path.status == expected.status && std::ranges::equal(path.corners, expected.corners, sameCorner)
+                           ? 0
+                           : 1;
+        }
+        EXPECT_EQ(changed, 0) << cellSize;
     }
-    EXPECT_EQ(changed, 0);
 }
 
 TEST(NavMeshTest, BakingFailsWithoutAFloorOrWithALooseLink)
@@ -293,4 +332,60 @@ TEST_F(NavMeshAgentTest, WaitsAtALinkOnlyWhenItIsTraversedByHand)
 }
 
 } // namespace
+
+// The search over the copied links must open the polygons in the order that the query does, or ties and near ties
+// between routes would go another way: every corridor, not only every path made from one, is the same.
+TEST(NavMeshTest, TheCopiedLinksLeadAlongTheSameCorridors)
+{
+    NavMeshBuilder linked = TwoStoreys();
+    linked.AddLink({0, 0, 14}, {0, 0, 9}, true);
+    linked.AddLink({-10, 2.5f, 3}, {-10, 0, 8});
+    // Rows of pillars, between which many ways are as long or nearly.
+    NavMeshBuilder pillars;
+    pillars.AddFloor({0, 0, 0}, {44, 34});
+    for (int x = -20; x <= 20; x += 3)
+        for (int z = -15; z <= 15; z += 3)
+            pillars.AddObstacle({x, 0.5f, z}, {1.5f, 1, 1.5f}, static_cast<float>((x * z) % 45));
+    int different = 0;
+    int longOnes = 0;
+    int partial = 0;
+    for (const NavMeshBuilder& builder : {Hall(), linked, pillars})
+    {
+        NavMeshBuilder::Settings settings;
+        const auto copied = builder.Bake(settings);
+        settings.copiesLinks = false;
+        const auto searched = builder.Bake(settings);
+        ASSERT_TRUE(copied->_links);
+        ASSERT_FALSE(searched->_links);
+
+        RandomSource random(17);
+        const auto anywhere = [&] {
+            const Vec3 point(random.Range(-22.0f, 22.0f), random.Chance(0.3f) ? 2.5f : 0.0f,
+                             random.Range(-12.0f, 21.0f));
+            return searched->Locate(point, NavMesh::kSnapDistance, kAllAreas);
+        };
+        for (int i = 0; i < 3000; ++i)
+        {
+            const auto from = anywhere();
+            const auto to = anywhere();
+            if (!from || !to)
+                continue;
+            const AreaMask areas = random.Chance(0.5f) ? kAllAreas : copied->GetAreaMask("Walkable");
+            std::array<NavMesh::Polygon, 512> corridor{};
+            std::array<NavMesh::Polygon, 512> expected{};
+            const int count = copied->FindCorridor(*from, *to, copied->Filter(areas), corridor);
+            const int expectedCount = searched->FindCorridor(*from, *to, searched->Filter(areas), expected);
+            different += std::ranges::equal(std::span(corridor).first(static_cast<size_t>(count)),
+                                            std::span(expected).first(static_cast<size_t>(expectedCount)))
+                             ? 0
+                             : 1;
+            longOnes += count > 6 ? 1 : 0;
+            partial += count > 0 && corridor[static_cast<size_t>(count - 1)] != to->polygon ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(longOnes, 1500);
+    EXPECT_GT(partial, 100);
+}
+
 } // namespace Nimbo
