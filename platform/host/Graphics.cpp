@@ -35,8 +35,9 @@ OffscreenGraphics::~OffscreenGraphics()
 DrawStats OffscreenGraphics::DrawFrame()
 {
     Renderer& renderer = AcquireRenderer();
-    glFinish();
-    const DrawStats stats = renderer.DrawScreen(FitTarget(_frame, Runtime::Service<Screen>().display().size).surface());
+    // As a window's picture is shown: once everything before has been rasterised.
+    const DrawStats stats =
+        renderer.DrawScreen(FitTarget(_frame, Runtime::Service<Screen>().display().size).surface(), [] { glFinish(); });
     glFlush();
     return stats;
 }
@@ -57,7 +58,7 @@ WindowGraphics::~WindowGraphics() = default;
 
 void WindowGraphics::DrawFrame()
 {
-    _renderer->DrawScreen(_window.surface());
+    _renderer->DrawScreen(_window.surface(), [this] { PresentFrame(); });
     glFlush();
     _drawn = true;
 }

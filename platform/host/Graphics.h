@@ -17,8 +17,8 @@ public:
     OffscreenGraphics();
     ~OffscreenGraphics() override;
 
-    // Draws the screen as a window would. The pixels are left to the rasteriser's threads while the game steps on,
-    // and the next frame waits for them first.
+    // Draws the screen as a window would. The pixels are left to the rasteriser's threads while the game steps on and
+    // the next world is drawn, and the next frame waits for them before it draws on the screen.
     DrawStats DrawFrame();
 
 private:
@@ -36,7 +36,8 @@ public:
     ~WindowGraphics() override;
 
     Window& window() { return _window; }
-    // Draws the screen and leaves the pixels to the rasteriser's threads, so that the game can step meanwhile.
+    // Draws the screen and leaves the pixels to the rasteriser's threads, so that the game can step meanwhile. The
+    // frame before is shown once the world of this one has been handed to them.
     void DrawFrame();
     // Shows the frame drawn last, once its pixels are there; with none waiting, does nothing.
     void PresentFrame();

@@ -45,10 +45,9 @@ void WindowHost::Run(const std::function<bool()>& done)
             continue;
         }
 
-        // The previous frame is rasterised while the game steps, and shown only then.
+        // The previous frame is rasterised while the game steps and the next world is drawn, and shown only then.
         const auto start = SteadyClock::now();
         _runtime.Step(FloatSeconds(start - std::exchange(previous, start)).count());
-        _graphics->PresentFrame();
         _graphics->DrawFrame();
         Runtime::Service<Screen>().ReportFrameMilliseconds(FloatSeconds(SteadyClock::now() - start).count() * 1000);
     }

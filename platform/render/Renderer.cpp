@@ -61,7 +61,7 @@ void ResetState()
 
 Renderer::Renderer(std::unique_ptr<Overlay> overlay) : _overlay(std::move(overlay)) {}
 
-DrawStats Renderer::DrawScreen(const GlSurface& target)
+DrawStats Renderer::DrawScreen(const GlSurface& target, const std::function<void()>& beforeTarget)
 {
     std::vector<const Camera*> cameras;
     if (const Camera* main = Camera::Main())
@@ -78,7 +78,7 @@ DrawStats Renderer::DrawScreen(const GlSurface& target)
     const bool reduced = screen.size() != target.size;
     const GlSurface surface = reduced ? FitTarget(_reducedScreen, screen.size()).surface() : target;
     DrawStats stats;
-    DrawWorld(cameras, surface, screen.renderScale(), true, stats);
+    DrawWorld(cameras, surface, screen.renderScale(), true, stats, beforeTarget);
     DrawOverlay(surface, {surface.size, cameras, true, stats});
     if (reduced)
         surface.StretchOver(target);
@@ -88,18 +88,19 @@ DrawStats Renderer::DrawScreen(const GlSurface& target)
 DrawStats Renderer::DrawCameras(std::span<const Camera* const> cameras, const GlSurface& target)
 {
     DrawStats stats;
-    DrawWorld(cameras, target, 1, false, stats);
+    DrawWorld(cameras, target, 1, false, stats, [] {});
     DrawOverlay(target, {target.size, cameras, false, stats});
     return stats;
 }
 
 void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
-                         DrawStats& stats)
+                         DrawStats& stats, const std::function<void()>& beforeTarget)
 {
     ResetState();
     SortRenderers();
     if (cameras.empty())
     {
+        beforeTarget();
         target.Bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -135,6 +136,8 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
     // Edges are smoothed by the last pass rather than by multisampling, which doubles a frame's cost on a software
     // rasteriser. Every device does the same, so pictures are alike everywhere; the interface comes later and stays
     // sharp.
+    // The rasteriser's threads finish the picture before while this one is handed to them.
+    beforeTarget();
     if (base.postProcessing)
         _postProcessor.Apply(scene.texture(), target, antialiased && base.antialiasing, stats);
     else

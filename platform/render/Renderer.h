@@ -10,6 +10,7 @@
 #include "platform/render/ShadowMap.h"
 #include "platform/render/StaticScenery.h"
 
+#include <functional>
 #include <memory>
 
 namespace Nimbo {
@@ -23,8 +24,10 @@ public:
     // Throws FatalError when a shader is missing or does not compile.
     explicit Renderer(std::unique_ptr<Overlay> overlay);
 
-    // What the player sees, stretched over the target.
-    DrawStats DrawScreen(const GlSurface& target);
+    // What the player sees, stretched over the target. `beforeTarget` is called once the world has been handed to the
+    // rasteriser and before anything is drawn on the target: the picture before may be shown then.
+    DrawStats DrawScreen(
+        const GlSurface& target, const std::function<void()>& beforeTarget = [] {});
     // Only what these cameras see, each over the one before, with unsmoothed edges.
     DrawStats DrawCameras(std::span<const Camera* const> cameras, const GlSurface& target);
 
@@ -59,7 +62,7 @@ private:
     };
 
     void DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
-                   DrawStats& stats);
+                   DrawStats& stats, const std::function<void()>& beforeTarget);
     void SortRenderers();
     void TrackRenderers(const std::vector<const MeshRenderer*>& renderers);
     void Sort(Tracked& tracked);
