@@ -27,18 +27,42 @@ struct FiveDigits
     int exponent;
 };
 
-// Goes through decimal text, where a half is exactly a half.
-FiveDigits RoundToFiveDigits(double magnitude)
+// The first six digits of a whole magnitude as it is written out in full, and the exponent of the first.
+struct SixDigits
+{
+    int digits;
+    int exponent;
+};
+
+SixDigits SixLeadingDigits(double magnitude)
 {
     // d.dddddddddddddde±x, written where it costs no allocation.
     std::array<char, 32> text{};
     const auto end = fmt::format_to_n(text.data(), text.size() - 1, "{:.14e}", magnitude).out;
+    // Rounding to 15 digits can carry into the sixth and leave zeros behind it: 123454999999999983616 reads as
+    // 1.23455e20. Such a magnitude is written out in full, which is exact for whole numbers.
+    if (magnitude >= 1e15 && std::all_of(text.data() + 7, text.data() + 16, [](char digit) { return digit == '0'; }))
+    {
+        std::array<char, 320> whole{};
+        const auto wholeEnd = fmt::format_to_n(whole.data(), whole.size() - 1, "{:.0f}", magnitude).out;
+        int sixDigits = 0;
+        for (std::size_t i = 0; i < 6; ++i)
+            sixDigits = 10 * sixDigits + (whole[i] - '0');
+        return {sixDigits, static_cast<int>(wholeEnd - whole.data()) - 1};
+    }
     int sixDigits = text[0] - '0';
     for (std::size_t i = 2; i < 7; ++i)
         sixDigits = 10 * sixDigits + (text[i] - '0');
     const char* sign = std::find(text.data(), end, 'e') + 1;
     int exponent = 0;
     std::from_chars(*sign == '+' ? sign + 1 : sign, end, exponent);
+    return {sixDigits, exponent};
+}
+
+// Goes through decimal text, where a half is exactly a half.
+FiveDigits RoundToFiveDigits(double magnitude)
+{
+    const auto [sixDigits, exponent] = SixLeadingDigits(magnitude);
     const int digits = (sixDigits + 5) / 10;
     return digits == 100'000 ? FiveDigits{10'000, exponent + 1} : FiveDigits{digits, exponent};
 }

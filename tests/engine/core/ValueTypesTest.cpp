@@ -56,6 +56,10 @@ TEST_F(EngineTest, MoneyIsShownInShortForm)
         {1e15, "1 AA"},
         {1e18, "1 AB"},
         {1e23, "100 AC"},
+        // Past 15 digits the sixth is read from the whole number, not from a rounded one.
+        {1.23454999999999983616e20, "123.45 AB"},
+        {9.99994999999999901696e20, "999.99 AB"},
+        {1.23455e20, "123.46 AB"},
         {1e27, "1 BB"},
         {std::numeric_limits<double>::max(), "179.77 YZ"},
     };
