@@ -40,8 +40,10 @@ SixDigits SixLeadingDigits(double magnitude)
     std::array<char, 32> text{};
     const auto end = fmt::format_to_n(text.data(), text.size() - 1, "{:.14e}", magnitude).out;
     // Rounding to 15 digits can carry into the sixth and leave zeros behind it: 123454999999999983616 reads as
-    // 1.23455e20. Such a magnitude is written out in full, which is exact for whole numbers.
-    if (magnitude >= 1e15 && std::all_of(text.data() + 7, text.data() + 16, [](char digit) { return digit == '0'; }))
+    // 1.23455e20. Only a carry that makes the sixth digit a 5 changes how five digits round, and then the magnitude is
+    // written out in full, which is exact for whole numbers.
+    if (magnitude >= 1e15 && text[6] == '5' &&
+        std::all_of(text.data() + 7, text.data() + 16, [](char digit) { return digit == '0'; }))
     {
         std::array<char, 320> whole{};
         const auto wholeEnd = fmt::format_to_n(whole.data(), whole.size() - 1, "{:.0f}", magnitude).out;
