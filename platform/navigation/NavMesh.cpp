@@ -549,6 +549,7 @@ NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, Polygon polygo
         const auto beside = Locate(glm::mix(corners[i], corners[j], 0.001f), kNearbyDistance, areas, polygons[i]);
         return beside && CanWalkStraight(*beside, corners[j], areas);
     };
+    path.corners.reserve(count);
     for (size_t i = 0; i < count;)
     {
         path.corners.push_back({corners[i], startsLink(i)});

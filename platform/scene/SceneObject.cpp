@@ -37,7 +37,7 @@ void SceneObject::SetActive(bool active)
     if (std::exchange(_activeSelf, active) == active)
         return;
     NoteStructureChange();
-    RefreshActivation({this});
+    RefreshOwnActivation();
 }
 
 void SceneObject::Destroy()
@@ -139,7 +139,7 @@ void SceneObject::Move(Scene& scene, SceneObject* parent, Keep keep)
         if (inherited.x != 0 && inherited.y != 0 && inherited.z != 0)
             _transform.SetLocalScale(scale / inherited);
     }
-    RefreshActivation({this});
+    RefreshOwnActivation();
 }
 
 void SceneObject::JoinScene(Scene& scene)
@@ -157,16 +157,31 @@ void SceneObject::NoteStructureChange()
 }
 
 // All flags are settled before the first hook runs, so every hook sees the final state. Nothing is freed outside
-// DestroyNow, so the list stays valid whatever the hooks do.
-void SceneObject::RefreshActivation(const std::vector<SceneObject*>& objects)
+// DestroyNow, so the list stays valid whatever the hooks do. A hook may switch other objects on or off, so each
+// refresh under way has a list of its own; the lists are kept for the next ones, which then allocate nothing.
+void SceneObject::RefreshActivation(std::span<SceneObject* const> objects)
 {
+    static std::vector<std::vector<Component*>> spareLists;
     std::vector<Component*> affected;
+    if (!spareLists.empty())
+    {
+        affected = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
     for (SceneObject* object : objects)
         object->SpreadActivation(affected);
     if (!std::ranges::is_sorted(affected, {}, &Component::executionRank))
         std::ranges::stable_sort(affected, {}, &Component::executionRank);
     for (Component* component : affected)
         component->Refresh();
+    affected.clear();
+    spareLists.push_back(std::move(affected));
+}
+
+void SceneObject::RefreshOwnActivation()
+{
+    SceneObject* const self = this;
+    RefreshActivation(std::span(&self, 1));
 }
 
 void SceneObject::SpreadActivation(std::vector<Component*>& affected)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,7 +199,8 @@ private:
     void JoinScene(Scene& scene);
     void NoteStructureChange();
 
-    static void RefreshActivation(const std::vector<SceneObject*>& objects);
+    static void RefreshActivation(std::span<SceneObject* const> objects);
+    void RefreshOwnActivation();
     void SpreadActivation(std::vector<Component*>& affected);
     static void DestroyNow(const std::vector<SceneObject*>& objects, const std::vector<Component*>& components);
     void Expire();

@@ -35,6 +35,35 @@ TEST_F(SceneTest, ComponentsWakeByRankAndOneDisabledByAnEarlierWakerGetsNoEnable
     EXPECT_EQ(TakeDiary(), "late.enable early.start late.start early.update late.update early.late late.late");
 }
 
+// The refresh that a hook starts is done before the one under way goes on, and neither loses a component to the other:
+// the second time round too, when the lists of the first are used again.
+TEST_F(SceneTest, AHookThatSwitchesOtherObjectsOnOrOffDoesNotDisturbTheRefreshUnderWay)
+{
+    SceneObject& root = AddInactiveObject();
+    SceneObject& other = AddInactiveObject();
+    other.Add<Probe>(diary, "b");
+    SceneObject& third = AddObject();
+    third.Add<Probe>(diary, "d");
+    Probe& first = root.Add<Probe>(diary, "a", -10);
+    root.AddChild("Child").Add<Probe>(diary, "c", 10);
+    first.during["enable"] = [&] {
+        other.SetActive(true);
+        third.SetActive(false);
+    };
+    first.during["disable"] = [&] {
+        other.SetActive(false);
+        third.SetActive(true);
+    };
+    TakeDiary();
+
+    root.SetActive(true);
+    EXPECT_EQ(TakeDiary(), "a.wake a.enable b.wake b.enable d.disable c.wake c.enable");
+    root.SetActive(false);
+    EXPECT_EQ(TakeDiary(), "a.disable b.disable d.enable c.disable");
+    root.SetActive(true);
+    EXPECT_EQ(TakeDiary(), "a.enable b.enable d.disable c.enable");
+}
+
 TEST_F(SceneTest, AComponentThatIsSwitchedOffAndOnUpdatesOnceAFrameAndStartsOnce)
 {
     SceneObject& object = AddObject();
