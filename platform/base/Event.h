@@ -92,9 +92,16 @@ private:
 
     void Append(std::vector<Listener>& listeners, Listener listener)
     {
-        // A raise counts on positions staying put, so dead entries are swept only between raises.
-        if (_raising == nullptr)
+        // A raise counts on positions staying put, so dead entries are swept only between raises. Sweeping looks at
+        // every entry, so it waits until the list is full, and the list grows unless that freed half of it: adding
+        // then costs the same however many listen, and the dead never outnumber the living by much. Dead entries do
+        // nothing when raised, so the living are called in the same order either way.
+        if (_raising == nullptr && listeners.size() == listeners.capacity())
+        {
             std::erase_if(listeners, [](const Listener& entry) { return !entry; });
+            if (listeners.size() > listeners.capacity() / 2)
+                listeners.reserve(listeners.capacity() * 2);
+        }
         listeners.push_back(std::move(listener));
     }
 

@@ -124,6 +124,55 @@ TEST(EventTest, ListenersMayComeAndGoDuringARaise)
     EXPECT_EQ(added.total, 50) << "called by the inner raise only";
 }
 
+// As figures do when they are switched on and off: each adds itself, and later removes itself or is freed. Whatever is
+// left of the list between sweeps, the living are heard in the order in which they were added.
+TEST(EventTest, ManyListenersThatComeAndGoAreHeardInTheOrderInWhichTheyCame)
+{
+    struct Listener : Trackable
+    {
+        int id = 0;
+        std::vector<int>* heard = nullptr;
+        void Hear() { heard->push_back(id); }
+    };
+    Event<> event;
+    std::vector<int> heard;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<int> expected; // The ids of those listening, oldest first.
+    std::uint32_t state = 12345;
+    const auto next = [&state](std::uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    int nextId = 0;
+    for (int step = 0; step < 5000; ++step)
+    {
+        const std::uint32_t action = next(10);
+        if (action < 6 || expected.empty())
+        {
+            auto& added = *listeners.emplace_back(std::make_unique<Listener>());
+            added.id = nextId++;
+            added.heard = &heard;
+            event.Add(added, &Listener::Hear);
+            expected.push_back(added.id);
+        }
+        else
+        {
+            const size_t leaving = next(static_cast<std::uint32_t>(listeners.size()));
+            if (action < 8)
+                event.Remove(*listeners[leaving], &Listener::Hear);
+            std::erase(expected, listeners[leaving]->id);
+            listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(leaving));
+        }
+        if (step % 97 == 0)
+        {
+            heard.clear();
+            event.Raise();
+            ASSERT_EQ(heard, expected) << step;
+        }
+    }
+    EXPECT_GT(expected.size(), 100u);
+}
+
 TEST(EventTest, AListenerMayDestroyTheEvent)
 {
     auto event = std::make_unique<Event<>>();
