@@ -186,10 +186,13 @@ struct NavMesh::Links
     static constexpr std::uint8_t kOpen = 1;
     static constexpr std::uint8_t kClosed = 2;
 
+    // With the flags and area of the polygon that it leads to, so that the search never looks at the polygons.
     struct Link
     {
         std::uint32_t to;
         Vec3 middle; // Of the edge that it crosses: where the search stands on entering the polygon from this side.
+        AreaMask flags;
+        std::uint8_t area;
     };
 
     struct Node
@@ -200,6 +203,7 @@ struct NavMesh::Links
         std::uint32_t parent = 0; // One more than the polygon reached from; none when 0.
         std::uint32_t visit = 0;  // The search that last touched it; a node of an earlier one counts as new.
         std::uint8_t state = 0;
+        std::uint8_t area = 0; // Of its polygon.
     };
 
     const dtMeshTile& tile;
@@ -299,7 +303,8 @@ NavMesh::Links::Links(const dtNavMesh& mesh, const dtMeshTile& tile) : tile(tile
                 starts.clear();
                 return;
             }
-            links.push_back({to, *middle});
+            const dtPoly& toPoly = tile.polys[to];
+            links.push_back({to, *middle, toPoly.flags, toPoly.getArea()});
         }
     }
     starts.push_back(static_cast<std::uint32_t>(links.size()));
@@ -587,13 +592,13 @@ int NavMesh::FindCorridor(Location start, Location end, const dtQueryFilter& fil
         links.visit = 1;
     }
     links.open.clear();
-    const dtPoly* polys = links.tile.polys;
-    const auto passes = [&filter](const dtPoly& poly) {
-        return (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
+    const auto passes = [&filter](AreaMask flags) {
+        return (flags & filter.getIncludeFlags()) != 0 && (flags & filter.getExcludeFlags()) == 0;
     };
 
     Links::Node& first = links.NodeOf(*startIndex);
     first.position = start.position;
+    first.area = links.tile.polys[*startIndex].getArea();
     first.total = dtVdist(&start.position.x, &end.position.x) * Links::kHeuristicScale;
     first.state = Links::kOpen;
     links.Push(*startIndex);
@@ -609,20 +614,23 @@ int NavMesh::FindCorridor(Location start, Location end, const dtQueryFilter& fil
             lastBest = best;
             break;
         }
-        const float stepCost = filter.getAreaCost(polys[best].getArea());
+        const float stepCost = filter.getAreaCost(bestNode.area);
         for (std::uint32_t l = links.starts[best]; l < links.starts[best + 1]; ++l)
         {
             const Links::Link& link = links.links[l];
-            if (link.to + 1 == bestNode.parent || !passes(polys[link.to]))
+            if (link.to + 1 == bestNode.parent || !passes(link.flags))
                 continue;
             Links::Node& next = links.NodeOf(link.to);
             if (next.state == 0)
+            {
                 next.position = link.middle;
+                next.area = link.area;
+            }
 
             float cost = bestNode.cost + dtVdist(&bestNode.position.x, &next.position.x) * stepCost;
             float heuristic = 0.0f;
             if (link.to == *endIndex)
-                cost += dtVdist(&next.position.x, &end.position.x) * filter.getAreaCost(polys[link.to].getArea());
+                cost += dtVdist(&next.position.x, &end.position.x) * filter.getAreaCost(link.area);
             else
                 heuristic = dtVdist(&next.position.x, &end.position.x) * Links::kHeuristicScale;
             const float total = cost + heuristic;
