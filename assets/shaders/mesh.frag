@@ -9,6 +9,7 @@ out vec4 oColor;
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
 in vec3 vShadow;
+flat in vec3 vShadowOffset;
 #endif
 #ifdef CUTOUT
 uniform float _DotSize;
@@ -27,7 +28,7 @@ void main()
 #ifndef DEPTH_ONLY
     float sun = 1.0;
 #ifdef SHADOWS
-    sun = textureLod(uShadowMap, vShadow, 0.0);
+    sun = textureLod(uShadowMap, vShadow + vShadowOffset, 0.0);
 #endif
 #ifdef GLASS
     float alpha = vShade.a;

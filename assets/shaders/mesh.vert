@@ -1,4 +1,5 @@
-// Places and lights a vertex. Faces are flat, so only the shadow is left for the fragment shader.
+// Places and lights a vertex. Faces are flat, so only the shadow is left for the fragment shader, and only the last
+// corner of a triangle gives it its colour and normal.
 // INSTANCED: the mesh is in model space; otherwise it is merged scenery, already placed and tinted.
 // DEPTH_ONLY: for the shadow map. SHADOWS: receives shadows. CUTOUT: see mesh.frag.
 
@@ -28,6 +29,8 @@ flat out vec4 vSunlit; // what the sun adds, and the glow
 uniform mat4 uWorldToShadow;
 uniform float uShadowOffset;
 out vec3 vShadow;
+// Corners are shared between faces, so the step off the surface is the face's, from its last corner.
+flat out vec3 vShadowOffset;
 #endif
 #ifdef CUTOUT
 uniform vec4 _Plane;
@@ -69,7 +72,8 @@ void main()
     vSunlit = vec4(color.rgb * uSunColor * (max(facing, 0.0) * (1.0 - glow)), glow);
 #endif
 #ifdef SHADOWS
-    vShadow = (uWorldToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz;
+    vShadow = (uWorldToShadow * vec4(position, 1.0)).xyz;
+    vShadowOffset = mat3(uWorldToShadow) * (normal * uShadowOffset);
 #endif
 #ifdef CUTOUT
     vPlaneDistance = dot(_Plane, vec4(position, 1.0));

@@ -2,14 +2,17 @@
 
 #include "content/models/Details.h"
 
+#include <algorithm>
+
 namespace Nimbo::Content {
 namespace {
 
 using namespace Palette;
 
+// Its top is inside the crown.
 void DrawTrunk(MeshBuilder& mesh, float height)
 {
-    mesh.Taper({0, 0, 0}, {0.55, 0.55}, {0.35, 0.35}, height, kBark);
+    mesh.Sleeve({0, 0, 0}, {0.55, 0.55}, {0.35, 0.35}, height, kBark);
 }
 
 // A lump whose rings are twisted against each other, so that it catches the light unevenly.

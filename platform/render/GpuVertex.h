@@ -7,6 +7,8 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 namespace Nimbo {
 
@@ -33,9 +35,29 @@ struct GpuVertex
     }
 };
 
+// Faces are flat, and a triangle takes its colour and normal from its last corner alone. So the corners that meet at
+// one place can be one vertex, except where it would be the last corner of faces of different colours or normals: a box
+// needs 11 vertices instead of 24. Each vertex costs a software rasteriser the same whether or not it is shared.
+struct SharedCorners
+{
+    // For each new vertex, the old one that it copies.
+    std::vector<std::uint32_t> sources;
+    // In the new vertices, in the mesh's order and each turned, keeping its winding, so that its last corner is one of
+    // its face.
+    std::vector<glm::u32vec3> triangles;
+};
+
+// Corners meet where their positions, swings and pivots are the same.
+SharedCorners ShareCorners(const Mesh& mesh);
+
 inline bool IsGlass(const MeshVertex& vertex)
 {
     return vertex.color[3] < 255;
+}
+
+inline bool IsGlass(const GpuVertex& vertex)
+{
+    return vertex.color.a < 255;
 }
 
 // A mirroring matrix turns the winding of triangles around.

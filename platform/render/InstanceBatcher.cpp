@@ -4,22 +4,22 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace Nimbo {
 
 InstanceBatcher::UploadedMesh::UploadedMesh(const MeshPtr& mesh) : source(mesh), allTriangles(mesh->triangleCount())
 {
+    auto [sources, triangles] = ShareCorners(*mesh);
     std::vector<GpuVertex> packed;
     std::vector<Vec3> rigs;
-    for (const MeshVertex& vertex : mesh->vertices())
+    for (const std::uint32_t source : sources)
     {
+        const MeshVertex& vertex = mesh->vertices()[source];
         packed.push_back(GpuVertex::From(vertex));
         rigs.emplace_back(vertex.swing, vertex.pivotY, vertex.tint);
     }
-    std::vector<glm::u32vec3> triangles;
-    for (auto corner = mesh->indices().begin(); corner != mesh->indices().end(); corner += 3)
-        triangles.emplace_back(corner[0], corner[1], corner[2]);
-    const auto glass =
-        std::ranges::stable_partition(triangles, [&](glm::u32vec3 t) { return !IsGlass(mesh->vertices()[t.x]); });
+    const auto glass = std::ranges::stable_partition(triangles, [&](glm::u32vec3 t) { return !IsGlass(packed[t.z]); });
     solidTriangles = allTriangles - glass.size();
 
     vertices.Upload(std::as_bytes(std::span(packed)));

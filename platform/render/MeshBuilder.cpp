@@ -205,6 +205,12 @@ void MeshBuilder::Taper(Vec3 base, Vec2 baseSize, Vec2 topSize, float height, Pa
     Skin({LevelRectangle(base, baseSize), LevelRectangle(top, topSize)}, Plain(paint), false, true);
 }
 
+void MeshBuilder::Sleeve(Vec3 base, Vec2 baseSize, Vec2 topSize, float height, Paint paint)
+{
+    const Vec3 top = base + Vec3{0, height, 0};
+    Skin({LevelRectangle(base, baseSize), LevelRectangle(top, topSize)}, Plain(paint), false, false);
+}
+
 void MeshBuilder::BevelledBox(Vec3 center, Vec3 size, float bevel, Paint paint)
 {
     const Vec3 outer = size / 2.f;

@@ -62,6 +62,9 @@ public:
     void Block(Vec3 base, Vec3 size, Paint paint);
     // A block whose top has another size (X, Z) and may be shifted.
     void Taper(Vec3 base, Vec2 baseSize, Vec2 topSize, float height, Paint paint, Vec2 topShift = {0, 0});
+    // The sides of a taper alone, for a part whose ends are hidden in others, such as a trunk in its crown: 8
+    // triangles.
+    void Sleeve(Vec3 base, Vec2 baseSize, Vec2 topSize, float height, Paint paint);
     // A box with all twelve edges cut off: 44 triangles.
     void BevelledBox(Vec3 center, Vec3 size, float bevel, Paint paint);
     // An open-ended bar of square section.

@@ -81,6 +81,7 @@ void StaticScenery::Commit()
 
     ++_revision;
     _culledFor.reset();
+    std::erase_if(_sharedCorners, [](const auto& entry) { return entry.second.mesh.expired(); });
     MakeRoom();
     _highestFirst.clear();
     for (Object& object : _objects | std::views::values)
@@ -102,8 +103,9 @@ void StaticScenery::MakeRoom()
     std::size_t waiting = 0;
     for (const Object& object : _objects | std::views::values)
     {
-        all += object.mesh->vertices().size();
-        waiting += object.merged ? 0 : object.mesh->vertices().size();
+        const std::size_t count = SharedCornersOf(object.mesh).sources.size();
+        all += count;
+        waiting += object.merged ? 0 : count;
     }
     if (_vertexCount + waiting <= _vertexCapacity)
         return;
@@ -115,9 +117,23 @@ void StaticScenery::MakeRoom()
         object.merged = false;
 }
 
+const SharedCorners& StaticScenery::SharedCornersOf(const MeshPtr& mesh)
+{
+    auto [entry, added] = _sharedCorners.try_emplace(mesh.get());
+    if (added || entry->second.mesh.expired())
+        entry->second = {mesh, ShareCorners(*mesh)};
+    return entry->second.corners;
+}
+
 void StaticScenery::Merge(Object& object)
 {
-    const std::vector<GpuVertex> vertices = PlaceVertices(*object.mesh, object.matrix, object.tints);
+    const std::vector<GpuVertex> placed = PlaceVertices(*object.mesh, object.matrix, object.tints);
+    const SharedCorners& shared = SharedCornersOf(object.mesh);
+    std::vector<GpuVertex> vertices;
+    vertices.reserve(shared.sources.size());
+    for (const std::uint32_t source : shared.sources)
+        vertices.push_back(placed[source]);
+
     const auto firstVertex = static_cast<std::uint32_t>(_vertexCount);
     _vertices.Write(_vertexCount * sizeof(GpuVertex), std::as_bytes(std::span(vertices)));
     _vertexCount += vertices.size();
@@ -133,10 +149,13 @@ void StaticScenery::Merge(Object& object)
     const bool mirrored = Mirrors(object.matrix);
     for (std::size_t i = 0; i < indices.size(); i += 3)
     {
-        const glm::u32vec3 corners(indices[i], indices[i + (mirrored ? 2 : 1)], indices[i + (mirrored ? 1 : 2)]);
-        const Vec3 a = vertices[corners.x].position;
-        const Vec3 b = vertices[corners.y].position;
-        const Vec3 c = vertices[corners.z].position;
+        // Triangles are sorted and culled by their corners in the mesh's order.
+        const Vec3 a = placed[indices[i]].position;
+        const Vec3 b = placed[indices[i + (mirrored ? 2 : 1)]].position;
+        const Vec3 c = placed[indices[i + (mirrored ? 1 : 2)]].position;
+        // Turning a triangle over keeps its last corner, which gives it its face.
+        const glm::u32vec3 turned = shared.triangles[i / 3];
+        const glm::u32vec3 corners = mirrored ? glm::u32vec3(turned.y, turned.x, turned.z) : turned;
         const Vec3 normal = glm::cross(b - a, c - a);
         const float length = glm::length(normal);
         if (!std::isnormal(length))
@@ -148,7 +167,7 @@ void StaticScenery::Merge(Object& object)
             .x = CellOf(a.x, kCellSize),
             .z = CellOf(a.z, kCellSize),
             .groundCentimetres = high.y < kGroundHeight ? std::optional(CellOf(high.y, 0.01f)) : std::nullopt,
-            .glass = IsGlass(object.mesh->vertices()[corners.x]),
+            .glass = IsGlass(vertices[corners.z]),
         }];
         cluster.low = glm::min(cluster.low, low);
         cluster.high = glm::max(cluster.high, high);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/render/DrawItem.h"
+#include "platform/render/GpuVertex.h"
 #include "platform/render/GroundShadows.h"
 #include "platform/render/MeshShaders.h"
 
@@ -54,6 +55,12 @@ private:
         std::vector<Cluster> clusters;
     };
     using Selection = std::vector<const Cluster*>;
+    // Many objects share a mesh.
+    struct SharedMesh
+    {
+        std::weak_ptr<const Mesh> mesh;
+        SharedCorners corners;
+    };
 
     // The triangles of some clusters, ready to draw.
     class IndexList
@@ -74,8 +81,10 @@ private:
     void SelectCasters(const MeshPass& pass);
     void MakeRoom();
     void Merge(Object& object);
+    const SharedCorners& SharedCornersOf(const MeshPtr& mesh);
 
     std::unordered_map<std::uint64_t, Object> _objects;
+    std::unordered_map<const Mesh*, SharedMesh> _sharedCorners;
     bool _changed = false;
     std::uint64_t _revision = 0;
     Selection _highestFirst;

@@ -86,6 +86,23 @@ TEST(MeshBuilderTest, SolidsFaceOutwardsInEveryFrameAndWhicheverWayTheirOutlines
     }
 }
 
+TEST(MeshBuilderTest, ASleeveHasOnlyItsSidesAndTheyFaceOutwards)
+{
+    MeshBuilder builder;
+    builder.Mirrored([&] { builder.Sleeve({2, 1, 0}, {2, 2}, {1, 1}, 2, kGrey); });
+    const MeshPtr mesh = builder.Build();
+    EXPECT_EQ(mesh->triangleCount(), 16U);
+    // Each side is a trapezium of parallel edges 2 and 1, and 2.06 high.
+    EXPECT_NEAR(Measure(*mesh).area, 8 * 1.5f * std::sqrt(4.25f), 1e-3f);
+    for (std::size_t i = 0; i < mesh->indices().size(); i += 3)
+    {
+        const MeshVertex& corner = mesh->vertices()[mesh->indices()[i]];
+        const Vec3 axis{corner.position.x > 0 ? 2 : -2, corner.position.y, 0};
+        EXPECT_GT(glm::dot(corner.normal, corner.position - axis), 0) << "triangle " << i / 3;
+        EXPECT_LT(std::abs(corner.normal.y), 0.5f) << "triangle " << i / 3;
+    }
+}
+
 TEST(MeshBuilderTest, SurfacesCoverTheirAreaOnceAndAreSeenFromAbove)
 {
     const std::vector<Vec3> loop{{0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}, {0, 0, 0}};
