@@ -67,6 +67,10 @@ public:
     void UnregisterInstance(const IEngineObject& object);
     int instanceCount() const { return static_cast<int>(_slotOfId.size()); }
 
+    // A sleeping object is not ticked. Takes effect at once, also in the running tick; an object that is not yet in
+    // a slot, or no longer, is always awake.
+    void SetAwake(const IEngineObject& object, bool awake);
+
     // One frame: its length times the time scale, in as few ticks as will do.
     void DispatchFrame(float frameDeltaTime);
 
@@ -81,9 +85,11 @@ private:
     };
 
     void Insert(const Entry& entry);
+    void SetSlotAwake(std::size_t slot, bool awake);
     void Remove(std::int64_t id);
 
-    std::vector<Entry> _instances;
+    std::vector<Handle<IEngineObject>> _instances; // by slot, empty in a free slot
+    std::vector<std::uint64_t> _awake;             // a bit for each slot, set for a live object that is awake
     std::vector<std::size_t> _freeSlots;
     std::unordered_map<std::int64_t, std::size_t> _slotOfId;
     std::vector<Entry> _registerQueue;

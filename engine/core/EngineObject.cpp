@@ -28,6 +28,18 @@ void EngineObject::Destroy()
         engine->UnregisterInstance(*this);
 }
 
+void EngineObject::Sleep()
+{
+    if (Engine* engine = _engine.get())
+        engine->SetAwake(*this, false);
+}
+
+void EngineObject::Wake()
+{
+    if (Engine* engine = _engine.get())
+        engine->SetAwake(*this, true);
+}
+
 std::string EngineObject::ToString() const
 {
     return fmt::format("{}: {}", _name, TypeName(*this));

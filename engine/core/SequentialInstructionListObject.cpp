@@ -98,21 +98,26 @@ void SequentialInstructionListObject::UpdateCurrentInstruction()
 
 void SequentialInstructionListObject::EngineUpdate()
 {
-    OnEngineUpdate();
-    if (!IsRunning())
-        return;
+    if (IsRunning())
+    {
+        const std::shared_ptr<Run> run = _run;
+        run->current->Update();
+        if (!run->abandoned && run->current->isFinished())
+        {
+            run->FinishCurrent();
+            if (!run->abandoned)
+                BeginNext(*run);
+        }
+    }
 
-    const std::shared_ptr<Run> run = _run;
-    run->current->Update();
-    if (run->abandoned || !run->current->isFinished())
-        return;
-    run->FinishCurrent();
-    if (!run->abandoned)
-        BeginNext(*run);
+    // Only Start() can make it run again.
+    if (!IsRunning())
+        Sleep();
 }
 
 void SequentialInstructionListObject::Start(InstructionSequence sequence, SequenceFactory restart)
 {
+    Wake();
     // An instruction whose own finishing restarts the list is not finished a second time.
     if (IsRunning() && !_run->currentFinished)
     {
