@@ -187,7 +187,7 @@ void Engine::DispatchUpdate(float deltaTime)
             {
                 const int bit = std::countr_zero(due);
                 ahead = ~((std::uint64_t{2} << bit) - 1);
-                if (IEngineObject* object = _instances[word * 64 + static_cast<std::size_t>(bit)].get())
+                if (IEngineObject* object = _instances[word * 64 + static_cast<std::size_t>(bit)])
                     RunGuarded([object] { object->EngineUpdate(); });
             }
         }
@@ -201,6 +201,15 @@ void Engine::DispatchUpdate(float deltaTime)
         Remove(id);
     _registerQueue.clear();
     _unregisterQueue.clear();
+}
+
+void Engine::ForgetInstance(const IEngineObject& object)
+{
+    if (object._engineSlot < 0)
+        return;
+    const auto slot = static_cast<std::size_t>(object._engineSlot);
+    _instances[slot] = nullptr;
+    SetSlotAwake(slot, false);
 }
 
 void Engine::SetAwake(const IEngineObject& object, bool awake)
@@ -225,9 +234,9 @@ void Engine::Insert(const Entry& entry)
     }
 
     const std::size_t slot = found->second;
-    if (IEngineObject* replaced = _instances[slot].get())
+    if (IEngineObject* replaced = _instances[slot])
         replaced->_engineSlot = -1;
-    _instances[slot] = entry.object;
+    _instances[slot] = entry.object.get();
     SetSlotAwake(slot, false);
     // One that was deleted while it waited for its slot still takes the slot, which its removal frees again.
     if (IEngineObject* object = entry.object.get())
@@ -243,7 +252,7 @@ void Engine::Remove(std::int64_t id)
     if (found == _slotOfId.end())
         return;
     const std::size_t slot = found->second;
-    if (IEngineObject* object = _instances[slot].get())
+    if (IEngineObject* object = _instances[slot])
         object->_engineSlot = -1;
     _instances[slot] = nullptr;
     SetSlotAwake(slot, false);

@@ -65,6 +65,9 @@ public:
     // wait for its end, registrations first.
     void RegisterInstance(IEngineObject& object);
     void UnregisterInstance(const IEngineObject& object);
+
+    // For an object that is being deleted: it is not touched again, not even in the running tick.
+    void ForgetInstance(const IEngineObject& object);
     int instanceCount() const { return static_cast<int>(_slotOfId.size()); }
 
     // A sleeping object is not ticked. Takes effect at once, also in the running tick; an object that is not yet in
@@ -88,8 +91,10 @@ private:
     void SetSlotAwake(std::size_t slot, bool awake);
     void Remove(std::int64_t id);
 
-    std::vector<Handle<IEngineObject>> _instances; // by slot, empty in a free slot
-    std::vector<std::uint64_t> _awake;             // a bit for each slot, set for a live object that is awake
+    // By slot, null in a free slot and once its object is deleted. Objects say so themselves, which spares the tick a
+    // look at each one's lifetime.
+    std::vector<IEngineObject*> _instances;
+    std::vector<std::uint64_t> _awake; // a bit for each slot, set for a live object that is awake
     std::vector<std::size_t> _freeSlots;
     std::unordered_map<std::int64_t, std::size_t> _slotOfId;
     std::vector<Entry> _registerQueue;

@@ -60,7 +60,8 @@ protected:
     void Wake();
 
 private:
-    Handle<Engine> _engine; // empty once unregistered
+    Handle<Engine> _engine;  // empty once the engine is gone
+    bool _registered = true; // until Destroy()
     std::int64_t _instanceId;
     std::string _name;
 };

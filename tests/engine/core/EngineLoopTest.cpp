@@ -193,6 +193,22 @@ TEST_F(EngineTest, OnlyAnObjectInASlotCanSleep)
     EXPECT_THAT(journal.Take(), IsEmpty());
 }
 
+TEST_F(EngineTest, AnObjectDestroyedAndThenDeletedInOneTickIsNotTouchedAgain)
+{
+    std::optional<Probe> later;
+    const Probe meddler([&] {
+        if (later)
+        {
+            later->Destroy();
+            later.reset();
+        }
+    });
+    later.emplace(journal.Noting("later"));
+    Tick(2);
+    EXPECT_THAT(journal.Take(), IsEmpty());
+    EXPECT_EQ(Engine::instance().instanceCount(), 1);
+}
+
 TEST_F(EngineTest, AnObjectThatThrowsStopsNeitherTheOthersNorTheClock)
 {
     const Probe broken([] { throw std::runtime_error("broken"); });
