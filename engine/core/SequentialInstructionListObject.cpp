@@ -100,13 +100,20 @@ void SequentialInstructionListObject::EngineUpdate()
 {
     if (IsRunning())
     {
+        // An abandoned run may have been abandoned by the list's deletion, so the list is not touched after that: if
+        // it is still there, it goes to sleep in its next tick.
         const std::shared_ptr<Run> run = _run;
         run->current->Update();
-        if (!run->abandoned && run->current->isFinished())
+        if (run->abandoned)
+            return;
+        if (run->current->isFinished())
         {
             run->FinishCurrent();
-            if (!run->abandoned)
-                BeginNext(*run);
+            if (run->abandoned)
+                return;
+            BeginNext(*run);
+            if (run->abandoned)
+                return;
         }
     }
 
