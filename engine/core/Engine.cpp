@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -177,10 +178,18 @@ void Engine::DispatchUpdate(float deltaTime)
     _isUpdating = true;
     {
         const TickingScope scope(shared);
-        for (const Entry& entry : _instances)
+        // The word is read again after each object, since an update may wake an object in a later slot. Slots are
+        // neither added nor freed during the tick.
+        for (std::size_t word = 0; word < _awake.size(); ++word)
         {
-            if (IEngineObject* object = entry.object.get())
-                RunGuarded([object] { object->EngineUpdate(); });
+            std::uint64_t ahead = ~std::uint64_t{0};
+            while (const std::uint64_t due = _awake[word] & ahead)
+            {
+                const int bit = std::countr_zero(due);
+                ahead = ~((std::uint64_t{2} << bit) - 1);
+                if (IEngineObject* object = _instances[word * 64 + static_cast<std::size_t>(bit)])
+                    RunGuarded([object] { object->EngineUpdate(); });
+            }
         }
     }
     _time.SetNow(_time.now().AddSeconds(deltaTime));
@@ -194,15 +203,47 @@ void Engine::DispatchUpdate(float deltaTime)
     _unregisterQueue.clear();
 }
 
+void Engine::ForgetInstance(const IEngineObject& object)
+{
+    if (object._engineSlot < 0)
+        return;
+    const auto slot = static_cast<std::size_t>(object._engineSlot);
+    _instances[slot] = nullptr;
+    SetSlotAwake(slot, false);
+}
+
+void Engine::SetAwake(const IEngineObject& object, bool awake)
+{
+    if (object._engineSlot < 0)
+        return;
+    SetSlotAwake(static_cast<std::size_t>(object._engineSlot), awake);
+}
+
 void Engine::Insert(const Entry& entry)
 {
     const std::size_t vacant = _freeSlots.empty() ? _instances.size() : _freeSlots.back();
     const auto [found, isNew] = _slotOfId.try_emplace(entry.id, vacant);
     if (isNew && _freeSlots.empty())
+    {
         _instances.emplace_back();
+        _awake.resize((_instances.size() + 63) / 64);
+    }
     else if (isNew)
+    {
         _freeSlots.pop_back();
-    _instances[found->second] = entry;
+    }
+
+    const std::size_t slot = found->second;
+    if (IEngineObject* replaced = _instances[slot])
+        replaced->_engineSlot = -1;
+    _instances[slot] = entry.object.get();
+    SetSlotAwake(slot, false);
+    // One that was deleted while it waited for its slot still takes the slot, which its removal frees again.
+    if (IEngineObject* object = entry.object.get())
+    {
+        object->_engineSlot = static_cast<int>(slot);
+        SetSlotAwake(slot, true);
+    }
 }
 
 void Engine::Remove(std::int64_t id)
@@ -210,9 +251,22 @@ void Engine::Remove(std::int64_t id)
     const auto found = _slotOfId.find(id);
     if (found == _slotOfId.end())
         return;
-    _instances[found->second] = Entry{};
-    _freeSlots.push_back(found->second);
+    const std::size_t slot = found->second;
+    if (IEngineObject* object = _instances[slot])
+        object->_engineSlot = -1;
+    _instances[slot] = nullptr;
+    SetSlotAwake(slot, false);
+    _freeSlots.push_back(slot);
     _slotOfId.erase(found);
+}
+
+void Engine::SetSlotAwake(std::size_t slot, bool awake)
+{
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if (awake)
+        _awake[slot / 64] |= bit;
+    else
+        _awake[slot / 64] &= ~bit;
 }
 
 } // namespace NimboEngine

@@ -65,7 +65,14 @@ public:
     // wait for its end, registrations first.
     void RegisterInstance(IEngineObject& object);
     void UnregisterInstance(const IEngineObject& object);
+
+    // For an object that is being deleted: it is not touched again, not even in the running tick.
+    void ForgetInstance(const IEngineObject& object);
     int instanceCount() const { return static_cast<int>(_slotOfId.size()); }
+
+    // A sleeping object is not ticked. Takes effect at once, also in the running tick; an object that is not yet in
+    // a slot, or no longer, is always awake.
+    void SetAwake(const IEngineObject& object, bool awake);
 
     // One frame: its length times the time scale, in as few ticks as will do.
     void DispatchFrame(float frameDeltaTime);
@@ -81,9 +88,13 @@ private:
     };
 
     void Insert(const Entry& entry);
+    void SetSlotAwake(std::size_t slot, bool awake);
     void Remove(std::int64_t id);
 
-    std::vector<Entry> _instances;
+    // By slot, null in a free slot and once its object is deleted. Objects say so themselves, which spares the tick a
+    // look at each one's lifetime.
+    std::vector<IEngineObject*> _instances;
+    std::vector<std::uint64_t> _awake; // a bit for each slot, set for a live object that is awake
     std::vector<std::size_t> _freeSlots;
     std::unordered_map<std::int64_t, std::size_t> _slotOfId;
     std::vector<Entry> _registerQueue;

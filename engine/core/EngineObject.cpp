@@ -19,13 +19,27 @@ EngineObject::EngineObject()
 EngineObject::~EngineObject()
 {
     Destroy();
+    if (Engine* engine = _engine.get())
+        engine->ForgetInstance(*this);
 }
 
 void EngineObject::Destroy()
 {
     // Once only: afterwards the id may be another object's.
-    if (Engine* engine = std::exchange(_engine, nullptr).get())
+    if (Engine* engine = _engine.get(); engine != nullptr && std::exchange(_registered, false))
         engine->UnregisterInstance(*this);
+}
+
+void EngineObject::Sleep()
+{
+    if (Engine* engine = _engine.get(); engine != nullptr && _registered)
+        engine->SetAwake(*this, false);
+}
+
+void EngineObject::Wake()
+{
+    if (Engine* engine = _engine.get(); engine != nullptr && _registered)
+        engine->SetAwake(*this, true);
 }
 
 std::string EngineObject::ToString() const

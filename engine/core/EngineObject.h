@@ -19,6 +19,12 @@ public:
     virtual void EngineStart() = 0;
     virtual void EngineUpdate() = 0;
     virtual void Destroy() = 0;
+
+private:
+    friend class Engine;
+
+    // Where the engine keeps it, or -1 while it is not among the engine's slots.
+    int _engineSlot = -1;
 };
 
 // Ticks from its construction on. The engine never owns it: its owner may let go of it at any time, in the middle of
@@ -47,8 +53,15 @@ protected:
     virtual void OnEngineStart() {}
     virtual void OnEngineUpdate() {}
 
+    // Until Wake(), the engine passes over this object. Only for an object whose update would change nothing and
+    // raise nothing: whatever could give it something to do must wake it, and it then runs in the same tick if its
+    // slot has not been reached yet, as if it had never slept. A new object is awake.
+    void Sleep();
+    void Wake();
+
 private:
-    Handle<Engine> _engine; // empty once unregistered
+    Handle<Engine> _engine;  // empty once the engine is gone
+    bool _registered = true; // until Destroy()
     std::int64_t _instanceId;
     std::string _name;
 };

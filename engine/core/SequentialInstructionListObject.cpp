@@ -98,21 +98,33 @@ void SequentialInstructionListObject::UpdateCurrentInstruction()
 
 void SequentialInstructionListObject::EngineUpdate()
 {
-    OnEngineUpdate();
-    if (!IsRunning())
-        return;
+    if (IsRunning())
+    {
+        // An abandoned run may have been abandoned by the list's deletion, so the list is not touched after that: if
+        // it is still there, it goes to sleep in its next tick.
+        const std::shared_ptr<Run> run = _run;
+        run->current->Update();
+        if (run->abandoned)
+            return;
+        if (run->current->isFinished())
+        {
+            run->FinishCurrent();
+            if (run->abandoned)
+                return;
+            BeginNext(*run);
+            if (run->abandoned)
+                return;
+        }
+    }
 
-    const std::shared_ptr<Run> run = _run;
-    run->current->Update();
-    if (run->abandoned || !run->current->isFinished())
-        return;
-    run->FinishCurrent();
-    if (!run->abandoned)
-        BeginNext(*run);
+    // Only Start() can make it run again.
+    if (!IsRunning())
+        Sleep();
 }
 
 void SequentialInstructionListObject::Start(InstructionSequence sequence, SequenceFactory restart)
 {
+    Wake();
     // An instruction whose own finishing restarts the list is not finished a second time.
     if (IsRunning() && !_run->currentFinished)
     {

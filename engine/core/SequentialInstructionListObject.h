@@ -38,9 +38,13 @@ public:
     bool IsCompleted() const override;
 
     void UpdateCurrentInstruction();
-    void EngineUpdate() override;
+
+    // Sleeps while nothing runs.
+    void EngineUpdate() final;
 
 protected:
+    void OnEngineUpdate() final {}
+
     virtual void OnExecutionStarted() {}
     virtual void OnMoveToNextInstruction(Instruction&) {}
     virtual void OnInstructionProgress(Instruction&, float /*progress*/) {}

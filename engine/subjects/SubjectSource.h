@@ -43,6 +43,7 @@ public:
             return false;
         _subjectsAvailable = 0;
         _pendingSubject = nullptr;
+        Wake();
         return true;
     }
 
@@ -50,13 +51,17 @@ public:
     void SkipToNext() { _quantizer.Preload(1, DataDirection::Pull); }
 
 protected:
-    void OnEngineUpdate() override
+    // Sleeps while a subject waits, since only TakeSubject() can end the wait.
+    void OnEngineUpdate() final
     {
+        if (_subjectsAvailable == 0)
+        {
+            _subjectsAvailable = _incomingSubjects.GetInput(Engine::deltaTime());
+            if (isSubjectAvailable())
+                onNewSubjectWaiting.Raise(SubjectCreator([this] { return CreateSubject(); }));
+        }
         if (_subjectsAvailable != 0)
-            return;
-        _subjectsAvailable = _incomingSubjects.GetInput(Engine::deltaTime());
-        if (isSubjectAvailable())
-            onNewSubjectWaiting.Raise(SubjectCreator([this] { return CreateSubject(); }));
+            Sleep();
     }
 
 private:

@@ -36,6 +36,7 @@ void TimedUnitAccumulator::OnAmountProcessed(int units, DataDirection direction)
 
 void TimedUnitAccumulator::AddTimer()
 {
+    Wake();
     const UnitId id = Engine::NextUnitId();
     onUnitProcessed.Raise(id, DataDirection::Push);
 
@@ -44,7 +45,7 @@ void TimedUnitAccumulator::AddTimer()
     const float timer = std::isnan(wait) ? 0.0f : -wait;
 
     // The new id is the largest, so the unit goes behind those with an equal time.
-    _timers.insert(std::ranges::upper_bound(_timers, timer, {}, &Timer::timer), Timer{timer, id});
+    _timers.insert(std::ranges::upper_bound(_timers, timer, {}, &Timer::timer), Timer{.timer = timer, .id = id});
 }
 
 void TimedUnitAccumulator::RemoveMostOverdueTimer()
@@ -86,6 +87,10 @@ void TimedUnitAccumulator::OnEngineUpdate()
         onAveragePullTimer.Raise(mean);
     _averagePullTimer = mean;
     _readyCounter = ready;
+
+    // Without units every further tick would set both to 0 again.
+    if (_timers.empty())
+        Sleep();
 }
 
 } // namespace NimboEngine

@@ -16,6 +16,19 @@ using UnitId = std::int64_t;
 // Offers one unit at a time, the most overdue first.
 class TimedUnitAccumulator : public UnitAccumulator, public EngineObject
 {
+    struct Timer
+    {
+        float timer;         // seconds since the unit could have left
+        bool marked = false; // announced as ready
+        UnitId id;
+    };
+
+    // Every tick reads these, so they come first, next to the engine's part of the object.
+    std::vector<Timer> _timers; // ascending by time, then by id
+    std::vector<UnitId> _justReady;
+    int _readyCounter = 0;
+    float _averagePullTimer = 0;
+
 public:
     // The seconds that a new unit must spend. Asked after onUnitProcessed has announced the unit.
     using TimerCallback = std::function<float(TimedUnitAccumulator&, UnitId)>;
@@ -39,24 +52,14 @@ public:
 
 protected:
     void OnAmountProcessed(int units, DataDirection direction) override;
-    void OnEngineUpdate() override;
+    // Sleeps while the accumulator is empty.
+    void OnEngineUpdate() final;
 
 private:
-    struct Timer
-    {
-        float timer; // seconds since the unit could have left
-        UnitId id;
-        bool marked = false; // announced as ready
-    };
-
     void AddTimer();
     void RemoveMostOverdueTimer();
 
-    std::vector<Timer> _timers; // ascending by time, then by id
-    std::vector<UnitId> _justReady;
     TimerCallback _timerCallback;
-    int _readyCounter = 0;
-    float _averagePullTimer = 0;
 };
 
 } // namespace NimboEngine

@@ -17,6 +17,21 @@ struct Probe final : EngineObject
     std::function<void()> onTick;
 };
 
+// Sleeps after each of its ticks.
+struct Sleeper final : EngineObject
+{
+    explicit Sleeper(std::function<void()> onTick) : onTick(std::move(onTick)) {}
+    void OnEngineUpdate() override
+    {
+        onTick();
+        Sleep();
+    }
+    using EngineObject::Sleep;
+    using EngineObject::Wake;
+
+    std::function<void()> onTick;
+};
+
 TEST_F(EngineTest, AFrameIsCutIntoShortTicksThatAddUpToItsScaledTime)
 {
     constexpr float h = Engine::kTickLength;
@@ -73,6 +88,124 @@ TEST_F(EngineTest, ChangesDuringATickWaitForItsEndButADeletedObjectIsNeverTouche
     EXPECT_THAT(journal.Take(), ElementsAre("destroyed"));
     Tick();
     EXPECT_THAT(journal.Take(), ElementsAre("born"));
+    EXPECT_EQ(Engine::instance().instanceCount(), 1);
+}
+
+// Woken by an object in an earlier slot it runs in the same tick, by a later one in the next: as if it had run and
+// found nothing to do.
+TEST_F(EngineTest, ASleepingObjectIsPassedOverUntilItIsWokenAndThenRunsWhereItsSlotComes)
+{
+    Sleeper* sleeper = nullptr;
+    bool wakeEarly = false;
+    bool wakeLate = false;
+    const Probe early([&] {
+        journal.Note("early");
+        if (std::exchange(wakeEarly, false))
+            sleeper->Wake();
+    });
+    Sleeper middle(journal.Noting("sleeper"));
+    sleeper = &middle;
+    const Probe late([&] {
+        journal.Note("late");
+        if (std::exchange(wakeLate, false))
+            sleeper->Wake();
+    });
+
+    const struct
+    {
+        bool early;
+        bool late;
+        bool outside;
+        std::vector<std::string> ticked;
+    } ticks[] = {
+        {false, false, false, {"early", "sleeper", "late"}}, // a new object is awake
+        {false, false, false, {"early", "late"}},
+        {false, true, false, {"early", "late"}},
+        {false, false, false, {"early", "sleeper", "late"}},
+        {true, false, false, {"early", "sleeper", "late"}},
+        {false, false, true, {"early", "sleeper", "late"}},
+        {false, false, false, {"early", "late"}},
+    };
+    for (const auto& tick : ticks)
+    {
+        wakeEarly = tick.early;
+        wakeLate = tick.late;
+        if (tick.outside)
+            middle.Wake();
+        Tick();
+        EXPECT_EQ(journal.Take(), tick.ticked) << &tick - ticks;
+    }
+}
+
+TEST_F(EngineTest, SleepersAcrossManySlotsKeepTheOrderOfThoseAwakeAndANewcomerInAFreedSlotIsAwake)
+{
+    constexpr int kCount = 150;
+    std::vector<int> ticked;
+    std::vector<std::unique_ptr<EngineObject>> objects;
+    for (int i = 0; i < kCount; ++i)
+    {
+        const auto note = [&ticked, i] { ticked.push_back(i); };
+        if (i % 3 == 0)
+            objects.push_back(std::make_unique<Sleeper>(note));
+        else
+            objects.push_back(std::make_unique<Probe>(note));
+    }
+    Tick();
+    EXPECT_EQ(ticked.size(), std::size_t{kCount});
+    EXPECT_TRUE(std::ranges::is_sorted(ticked));
+
+    ticked.clear();
+    Tick();
+    std::vector<int> awake;
+    for (int i = 0; i < kCount; ++i)
+    {
+        if (i % 3 != 0)
+            awake.push_back(i);
+    }
+    EXPECT_EQ(ticked, awake);
+
+    // The slot of the last one that sleeps, in the third word of slots.
+    objects[kCount - 3].reset();
+    const Sleeper newcomer([&ticked] { ticked.push_back(-1); });
+    ticked.clear();
+    Tick();
+    awake.insert(std::ranges::find(awake, kCount - 2), -1);
+    EXPECT_EQ(ticked, awake);
+}
+
+TEST_F(EngineTest, OnlyAnObjectInASlotCanSleep)
+{
+    std::optional<Sleeper> born;
+    const Probe maker([&] {
+        if (!born)
+        {
+            born.emplace(journal.Noting("born"));
+            born->Sleep();
+        }
+    });
+    Tick();
+    Tick();
+    EXPECT_THAT(journal.Take(), ElementsAre("born"));
+
+    born->Destroy();
+    born->Wake();
+    Tick();
+    EXPECT_THAT(journal.Take(), IsEmpty());
+}
+
+TEST_F(EngineTest, AnObjectDestroyedAndThenDeletedInOneTickIsNotTouchedAgain)
+{
+    std::optional<Probe> later;
+    const Probe meddler([&] {
+        if (later)
+        {
+            later->Destroy();
+            later.reset();
+        }
+    });
+    later.emplace(journal.Noting("later"));
+    Tick(2);
+    EXPECT_THAT(journal.Take(), IsEmpty());
     EXPECT_EQ(Engine::instance().instanceCount(), 1);
 }
 

@@ -54,6 +54,38 @@ TEST_F(InstructionTest, EachStepBeginsWhenTheLastFinishesAndTakesAtLeastATick)
     EXPECT_TRUE(list->IsCompleted());
 }
 
+// A list without a running step is not ticked, and a new sequence must get it ticked again at once.
+TEST_F(InstructionTest, AFinishedListRunsANewSequenceFromTheNextTickOrFromTheSameOneWhenStartedEarlierInIt)
+{
+    list->Execute({Wait(1, "a")});
+    Tick(1, 1);
+    EXPECT_THAT(journal.Take(), ElementsAre("start", "begin a", "finish a", "end"));
+    Tick(3, 1);
+
+    list->Execute({Wait(2, "b")});
+    Tick(1, 1);
+    EXPECT_FALSE(list->IsCompleted());
+    Tick(1, 1);
+    EXPECT_THAT(journal.Take(), ElementsAre("start", "begin b", "finish b", "end"));
+
+    // The starter's slot comes before the list's.
+    list.reset();
+    struct Starter final : EngineObject
+    {
+        void OnEngineUpdate() override
+        {
+            if (start)
+                std::exchange(start, nullptr)();
+        }
+        std::function<void()> start;
+    } starter;
+    list = std::make_unique<RecordingList>(journal);
+    Tick(2, 1);
+    starter.start = [&] { list->Execute({Wait(1, "c")}); };
+    Tick(1, 1);
+    EXPECT_THAT(journal.Take(), ElementsAre("start", "begin c", "finish c", "end"));
+}
+
 TEST_F(InstructionTest, EmptyAndCancelledSequencesSayNothing)
 {
     list->Execute(std::vector<InstructionPtr>(2));

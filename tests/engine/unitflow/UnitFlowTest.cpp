@@ -93,6 +93,59 @@ TEST_F(UnitFlowTest, AHallSurvivesListenersThatMoveUnitsAndReportsBeingEmptiedBe
     EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre("Timers desynchronized with depot! Hall"));
 }
 
+// An empty hall is not ticked, and a unit wakes it. Pushed from an earlier slot, the unit's first tick is the one in
+// which it came, as it was when every hall ran every tick.
+TEST_F(UnitFlowTest, AnEmptyHallWakesForItsNextUnitWhereverThatComesFrom)
+{
+    struct Pusher final : EngineObject
+    {
+        void OnEngineUpdate() override
+        {
+            if (hall != nullptr && std::exchange(units, 0) > 0)
+                hall->Process(1, kPush);
+        }
+        TimedUnitAccumulator* hall = nullptr;
+        int units = 0;
+    };
+
+    Pusher before;
+    TimedUnitAccumulator hall(9, kPeople, [](TimedUnitAccumulator&, UnitId) { return 0.5f; });
+    Pusher after;
+    before.hall = after.hall = &hall;
+    hall.onUnitReadyToPull.Add([this](UnitId) { journal.Note("ready"); });
+    hall.onAveragePullTimer.Add([this](float mean) { journal.Note(fmt::format("mean {}", mean)); });
+
+    const struct
+    {
+        const char* from;
+        int ticksUntilReady;
+    } cases[] = {{"before", 1}, {"after", 2}, {"outside", 1}};
+    for (const auto& test : cases)
+    {
+        Tick(3, 0.5f);
+        const std::string from = test.from;
+        if (from == "before")
+            before.units = 1;
+        else if (from == "after")
+            after.units = 1;
+        else
+            hall.Process(1, kPush);
+        Tick(test.ticksUntilReady - 1, 0.5f);
+        EXPECT_THAT(journal.Take(), IsEmpty()) << from;
+        Tick(1, 0.5f);
+        EXPECT_THAT(journal.Take(), ElementsAre("ready")) << from;
+        EXPECT_EQ(hall.readyToPull(), 1) << from;
+        Tick(3, 0.5f);
+        EXPECT_THAT(journal.Take(), ElementsAre("mean 1")) << from;
+        EXPECT_FLOAT_EQ(hall.averagePullTimer(), 1.5f) << from;
+
+        EXPECT_EQ(hall.Process(1, kPull), 1) << from;
+        Tick(1, 0.5f);
+        EXPECT_EQ(hall.readyToPull(), 0) << from;
+        EXPECT_EQ(hall.averagePullTimer(), 0) << from;
+    }
+}
+
 TEST_F(UnitFlowTest, AUnitMovesOneLinkPerTickAndWaitsAtANodeThatIsGone)
 {
     UnitAccumulator a(kPeople);
