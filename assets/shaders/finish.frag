@@ -1,7 +1,8 @@
 // Adds the bloom to the scene, lifts its colours a little and darkens its corners.
 // SMOOTH_EDGES: first smooths the steps of the scene's edges. A pixel on an edge takes a share of its neighbour across
 // the edge, as much of it as the line through the middles of the edge's steps would cover. Where the picture is flat
-// the pixel stays exactly as it was.
+// the pixel stays exactly as it was. This variant reads the scene texel by texel, which is cheaper than a filtered
+// read on a software rasteriser, so the scene must be as large as the target.
 
 uniform sampler2D uSource;
 uniform sampler2D uBloom;
@@ -34,10 +35,11 @@ float Brightness(vec4 color)
     return dot(color.rgb, vec3(0.3, 0.59, 0.11));
 }
 
-vec4 SmoothEdges(vec4 center)
+vec4 SmoothEdges()
 {
     gLastTexel = textureSize(uSource, 0) - 1;
     gTexel = ivec2(vUv * vec2(gLastTexel + 1));
+    vec4 center = At(ivec2(0));
     vec4 north = At(ivec2(0, 1));
     vec4 south = At(ivec2(0, -1));
     vec4 east = At(ivec2(1, 0));
@@ -55,13 +57,13 @@ vec4 SmoothEdges(vec4 center)
     bool alongRows = abs(n + s - 2.0 * c) >= abs(e + w - 2.0 * c);
     bool towardsAhead = alongRows ? abs(n - c) >= abs(s - c) : abs(e - c) >= abs(w - c);
     vec4 otherColor = alongRows ? (towardsAhead ? north : south) : (towardsAhead ? east : west);
-    float other = Brightness(otherColor);
+    float other = alongRows ? (towardsAhead ? n : s) : (towardsAhead ? e : w);
     ivec2 across = (alongRows ? ivec2(0, 1) : ivec2(1, 0)) * (towardsAhead ? 1 : -1);
     ivec2 along = alongRows ? ivec2(1, 0) : ivec2(0, 1);
 
     // Follows the seam between this pixel's row and the other's both ways, to where either row changes. The loop has
-    // no fixed count, so a software rasteriser leaves it as soon as all of its pixels are done, and skips it where the
-    // picture is flat.
+    // no fixed count, so a software rasteriser leaves it as soon as all of its pixels are done. Its first round runs
+    // even where the picture is flat: such a rasteriser runs every branch for every pixel, masked.
     float seam = 0.5 * (c + other);
     float tolerance = 0.25 * abs(other - c);
     ivec2 steps = ivec2(0);
@@ -93,9 +95,10 @@ vec4 SmoothEdges(vec4 center)
 
 void main()
 {
-    vec4 scene = texture(uSource, vUv);
 #ifdef SMOOTH_EDGES
-    scene = SmoothEdges(scene);
+    vec4 scene = SmoothEdges();
+#else
+    vec4 scene = texture(uSource, vUv);
 #endif
     vec3 color = scene.rgb;
     color += texture(uBloom, vUv).rgb * BloomStrength * (1.0 - 0.6 * color);
