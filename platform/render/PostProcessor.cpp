@@ -22,7 +22,8 @@ void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, bool 
     pass(_gather, scene, {1, 1}, glow.surface());
     pass(_blur, glow.texture(), {1, 1}, bloom.surface());
 
-    const GlShader& finish = smoothEdges ? _smoothFinish : _finish;
+    // The smoothing follows the scene's texels, and is left out where the picture is stretched and filtered anyway.
+    const GlShader& finish = smoothEdges && scene.size() == target.size ? _smoothFinish : _finish;
     finish.Use();
     finish.Set("uBloom", 1);
     bloom.texture().Bind(1);

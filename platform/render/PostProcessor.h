@@ -10,7 +10,8 @@ namespace Nimbo {
 class PostProcessor
 {
 public:
-    // The alpha channel of `scene` says how much each pixel glows.
+    // The alpha channel of `scene` says how much each pixel glows. Edges are smoothed only where `scene` is as large
+    // as `target`.
     void Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats);
 
 private:

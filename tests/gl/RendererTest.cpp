@@ -311,6 +311,17 @@ TEST_F(RendererTest, OnlyTheWorldsEdgesAreSmoothed)
     // The slanting sides of the red top blend into the white ground.
     EXPECT_GT(pinkAfter, pinkBefore + 20);
     EXPECT_GT(changed, 60);
+
+    // A picture drawn smaller is stretched with filtering, which smoothing texel by texel would undo.
+    Runtime::Service<Screen>().SetRenderScale(0.5f);
+    const Picture stretched = host.Capture();
+    camera.SetAntialiasing(true);
+    const Picture stretchedSmoothed = host.Capture();
+    int stretchedChanged = 0;
+    for (int y = 0; y < stretched.size().y; ++y)
+        for (int x = 0; x < stretched.size().x; ++x)
+            stretchedChanged += stretched.at({x, y}) != stretchedSmoothed.at({x, y}) ? 1 : 0;
+    EXPECT_EQ(stretchedChanged, 0);
 }
 
 TEST_F(RendererTest, ThePictureMatchesTheCameraInEveryProjectionAndSize)
