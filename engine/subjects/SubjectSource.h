@@ -51,17 +51,22 @@ public:
     void SkipToNext() { _quantizer.Preload(1, DataDirection::Pull); }
 
 protected:
-    // Sleeps while a subject waits, since only TakeSubject() can end the wait.
+    // Sleeps while a subject waits, since only TakeSubject() can end the wait. It falls asleep before it announces an
+    // arrival: a listener that takes the subject wakes it again, and one may delete the source, which is then not
+    // touched any more.
     void OnEngineUpdate() final
     {
-        if (_subjectsAvailable == 0)
-        {
-            _subjectsAvailable = _incomingSubjects.GetInput(Engine::deltaTime());
-            if (isSubjectAvailable())
-                onNewSubjectWaiting.Raise(SubjectCreator([this] { return CreateSubject(); }));
-        }
         if (_subjectsAvailable != 0)
+        {
             Sleep();
+            return;
+        }
+        _subjectsAvailable = _incomingSubjects.GetInput(Engine::deltaTime());
+        if (_subjectsAvailable == 0)
+            return;
+        Sleep();
+        if (isSubjectAvailable())
+            onNewSubjectWaiting.Raise(SubjectCreator([this] { return CreateSubject(); }));
     }
 
 private:

@@ -244,6 +244,39 @@ TEST_F(ArrivalTest, TheClockRoundsUpEveryTickAndStandsStillWhileASubjectWaits)
     EXPECT_EQ(TicksUntilArrival(), 1);
 }
 
+// A listener of an arrival may take the subject at once, which must not leave the source asleep, or delete the source.
+TEST_F(ArrivalTest, AListenerOfAnArrivalMayTakeTheSubjectOrDeleteTheSource)
+{
+    Source eager(*this);
+    std::vector<int> takenAtOnce;
+    std::vector<int> takenAfterTheTick;
+    int tick = 0;
+    eager.onNewSubjectWaiting.Add([&](const Source::SubjectCreator& create) {
+        takenAtOnce.push_back(tick);
+        EXPECT_TRUE(eager.TakeSubject(create()));
+    });
+    for (; tick < 1000; ++tick)
+    {
+        Tick();
+        if (source.isSubjectAvailable())
+        {
+            takenAfterTheTick.push_back(tick);
+            source.TakeSubject(source.CreateSubject());
+        }
+    }
+    EXPECT_GE(takenAfterTheTick.size(), 3U);
+    EXPECT_EQ(takenAtOnce, takenAfterTheTick);
+
+    auto doomed = std::make_unique<Source>(*this);
+    const int before = Engine::instance().instanceCount();
+    doomed->onNewSubjectWaiting.Add([&] { doomed.reset(); });
+    doomed->SkipToNext();
+    Tick();
+    EXPECT_EQ(doomed, nullptr);
+    Tick(10);
+    EXPECT_EQ(Engine::instance().instanceCount(), before - 1);
+}
+
 TEST_F(ArrivalTest, TheCommanderSendsASubjectToAFinishedPlaceOfTheLastFreeHub)
 {
     Harbour harbours[2];
