@@ -228,6 +228,29 @@ void GlSurface::StretchOver(const GlSurface& target) const
                       size == target.size ? GL_NEAREST : GL_LINEAR);
 }
 
+void DrawAround(const std::optional<Rect>& hole, const std::function<void()>& draw)
+{
+    if (!hole || hole->width() <= 0 || hole->height() <= 0)
+    {
+        draw();
+        return;
+    }
+    // The bands reach beyond any surface; scissoring keeps them on it.
+    constexpr int kFar = 1 << 15;
+    const glm::ivec2 low(hole->min);
+    const glm::ivec2 high(hole->max);
+    const std::array<glm::ivec4, 4> bands{
+        glm::ivec4(-kFar, -kFar, 2 * kFar, low.y + kFar), glm::ivec4(-kFar, high.y, 2 * kFar, kFar),
+        glm::ivec4(-kFar, low.y, low.x + kFar, high.y - low.y), glm::ivec4(high.x, low.y, kFar, high.y - low.y)};
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& band : bands)
+    {
+        glScissor(band.x, band.y, band.z, band.w);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 GlTarget::GlTarget(glm::ivec2 size, GlTexture::Format format, bool depth)
     : GlObject(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size), _texture(std::in_place, size, format)
 {

@@ -1,9 +1,12 @@
 // Owners of OpenGL ES objects. Each must be made and destroyed while its context is current.
 #pragma once
 
+#include "platform/base/Math.h"
+
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -166,6 +169,10 @@ private:
     std::optional<GlTexture> _texture;
     std::optional<GlObject> _depth;
 };
+
+// Calls `draw` once for each band of the bound surface around the hole, scissored to it, or once alone when there is
+// no hole. The hole's corners are whole pixels. Leaves scissoring off.
+void DrawAround(const std::optional<Rect>& hole, const std::function<void()>& draw);
 
 // The target in `slot`, made anew if it is missing or of another size.
 template <typename... Args>

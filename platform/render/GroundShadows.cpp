@@ -40,8 +40,10 @@ void GroundShadows::Draw(const MeshPass& pass) const
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    pass.stats.CountDraw(1);
+    DrawAround(pass.hidden, [&] {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        pass.stats.CountDraw(1);
+    });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -41,6 +41,9 @@ struct MeshPass
     Lighting lighting{};
     std::optional<ShadowLookup> shadows{};
     float dotSpacing = 1; // pixels
+    // Pixels of the picture, from its bottom left, that the interface paints over: nothing there need be drawn.
+    // Its corners are whole.
+    std::optional<Rect> hidden{};
 };
 
 enum class Geometry

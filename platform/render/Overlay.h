@@ -3,6 +3,7 @@
 
 #include "platform/render/Gl.h"
 
+#include <optional>
 #include <span>
 
 namespace Nimbo {
@@ -28,6 +29,10 @@ public:
     // The target is bound with its viewport, and has no depth, stencil or multisampling. Blending, scissoring and
     // culling are off, and may be left in any state.
     virtual void Draw(const OverlayFrame& frame) = 0;
+    // Gathers what the next Draw of the whole screen will show, and answers a rectangle of the screen that it will
+    // paint over wholly and opaquely, with whole corners in pixels from the bottom left. Neither the world behind it
+    // nor the post-processing of its pixels need be done.
+    virtual std::optional<Rect> Cover() { return std::nullopt; }
 };
 
 } // namespace Nimbo

@@ -4,15 +4,19 @@
 
 namespace Nimbo {
 
-void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats)
+void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats,
+                          const std::optional<Rect>& hole)
 {
-    const auto pass = [&](const GlShader& shader, const GlTexture& source, glm::vec2 texels, const GlSurface& to) {
+    const auto pass = [&](const GlShader& shader, const GlTexture& source, glm::vec2 texels, const GlSurface& to,
+                          const std::optional<Rect>& skipped = std::nullopt) {
         to.Bind();
         shader.Use();
         shader.Set("uStep", texels / glm::vec2(source.size()));
         source.Bind(0);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        stats.CountDraw(1);
+        DrawAround(skipped, [&] {
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            stats.CountDraw(1);
+        });
     };
 
     const glm::ivec2 small = glm::max(scene.size() / 4, 1);
@@ -27,7 +31,7 @@ void PostProcessor::Apply(const GlTexture& scene, const GlSurface& target, bool 
     finish.Use();
     finish.Set("uBloom", 1);
     bloom.texture().Bind(1);
-    pass(finish, scene, {1, 1}, target);
+    pass(finish, scene, {1, 1}, target, hole);
 }
 
 } // namespace Nimbo

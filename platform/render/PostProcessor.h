@@ -11,8 +11,9 @@ class PostProcessor
 {
 public:
     // The alpha channel of `scene` says how much each pixel glows. Edges are smoothed only where `scene` is as large
-    // as `target`.
-    void Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats);
+    // as `target`. The pixels of the target in the hole, which something will cover, are left as they were.
+    void Apply(const GlTexture& scene, const GlSurface& target, bool smoothEdges, DrawStats& stats,
+               const std::optional<Rect>& hole = std::nullopt);
 
 private:
     static constexpr std::array<std::string_view, 1> kSmoothEdges{"SMOOTH_EDGES"};

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sun.h"
@@ -21,6 +22,9 @@ constexpr float kDistantPixels = 24;
 // Zoomed out, the shadow of a wheel or a suitcase is not worth its draw call.
 constexpr float kSmallestCasterTexels = 10;
 constexpr float kDotRows = 192;
+// How far, in pixels of the world's picture, post-processing reads around a pixel: the bloom is gathered into a picture
+// a quarter as wide, blurred over two of its texels each way and read filtered, which makes 16.
+constexpr float kPostProcessingReach = 20;
 
 Cutout CutoutOf(const MeshRenderer& renderer)
 {
@@ -78,7 +82,8 @@ DrawStats Renderer::DrawScreen(const GlSurface& target, const std::function<void
     const bool reduced = screen.size() != target.size;
     const GlSurface surface = reduced ? FitTarget(_reducedScreen, screen.size()).surface() : target;
     DrawStats stats;
-    DrawWorld(cameras, surface, screen.renderScale(), true, stats, beforeTarget);
+    const std::optional<Rect> cover = _overlay ? _overlay->Cover() : std::nullopt;
+    DrawWorld(cameras, surface, screen.renderScale(), true, stats, beforeTarget, cover);
     DrawOverlay(surface, {surface.size, cameras, true, stats});
     if (reduced)
         surface.StretchOver(target);
@@ -94,7 +99,7 @@ DrawStats Renderer::DrawCameras(std::span<const Camera* const> cameras, const Gl
 }
 
 void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
-                         DrawStats& stats, const std::function<void()>& beforeTarget)
+                         DrawStats& stats, const std::function<void()>& beforeTarget, const std::optional<Rect>& cover)
 {
     ResetState();
     SortRenderers();
@@ -110,6 +115,14 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
     const Camera::Settings& base = cameras.front()->settings();
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(target.size) * scale)), 1);
     const GlTarget& scene = FitTarget(_scene, size, GlTexture::Format::Rgba, true);
+    // Under the cover the world is left out, except where post-processing reads it for a pixel that shows.
+    std::optional<Rect> hidden;
+    if (cover)
+    {
+        const Vec2 toScene = Vec2(size) / Vec2(target.size);
+        hidden =
+            WholePixelsOf({cover->min * toScene + kPostProcessingReach, cover->max * toScene - kPostProcessingReach});
+    }
     const auto& suns = Runtime::Service<RenderScene>().suns;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -123,7 +136,8 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
                       .viewProjection = camera->ViewProjection(Vec2(target.size).x / Vec2(target.size).y),
                       .stats = stats,
                       .lighting = suns.empty() ? Lighting() : suns.back()->lighting(),
-                      .dotSpacing = std::max(4.0f, std::round(Vec2(size).y / kDotRows))};
+                      .dotSpacing = std::max(4.0f, std::round(Vec2(size).y / kDotRows)),
+                      .hidden = hidden};
         if (camera->settings().shadows && camera->settings().layer == RenderLayer::World)
             pass.shadows = DrawShadows(pass, size.y);
         scene.surface().Bind();
@@ -139,7 +153,7 @@ void Renderer::DrawWorld(std::span<const Camera* const> cameras, const GlSurface
     // The rasteriser's threads finish the picture before while this one is handed to them.
     beforeTarget();
     if (base.postProcessing)
-        _postProcessor.Apply(scene.texture(), target, antialiased && base.antialiasing, stats);
+        _postProcessor.Apply(scene.texture(), target, antialiased && base.antialiasing, stats, cover);
     else
         scene.surface().StretchOver(target);
 }
@@ -245,9 +259,11 @@ void Renderer::DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size)
     const RenderLayer layer = camera.settings().layer;
     _batcher.Clear();
     const Frustum frustum(pass.viewProjection);
+    const std::optional<Occluder> occluder =
+        pass.hidden ? std::optional<Occluder>(std::in_place, pass.viewProjection, *pass.hidden, size) : std::nullopt;
     for (const auto& [renderer, bounds, cutout] : _loose)
     {
-        if (renderer->layer() != layer || !frustum.Touches(bounds))
+        if (renderer->layer() != layer || !frustum.Touches(bounds) || (occluder && occluder->Hides(bounds)))
             continue;
         const float viewHeight = 2 * camera.HalfExtentsAt(glm::distance(bounds.center(), eye), 1).y;
         const bool distant = bounds.size().y * Vec2(size).y < kDistantPixels * viewHeight;
@@ -259,7 +275,7 @@ void Renderer::DrawView(const Camera& camera, MeshPass pass, glm::ivec2 size)
         for (const ParticleSystem* particles : Runtime::Service<RenderScene>().particleSystems)
             particles->ForEachParticle([this](const DrawItem& particle) { _batcher.Add(particle); });
         const Vec3 forward = camera.transform().forward();
-        _scenery.Cull(pass.viewProjection, camera.orthographic() ? std::optional(forward) : std::nullopt);
+        _scenery.Cull(pass.viewProjection, camera.orthographic() ? std::optional(forward) : std::nullopt, occluder);
     }
 
     pass.viewProjection = WidenViewport(size) * pass.viewProjection;

@@ -62,7 +62,8 @@ private:
     };
 
     void DrawWorld(std::span<const Camera* const> cameras, const GlSurface& target, float scale, bool antialiased,
-                   DrawStats& stats, const std::function<void()>& beforeTarget);
+                   DrawStats& stats, const std::function<void()>& beforeTarget,
+                   const std::optional<Rect>& cover = std::nullopt);
     void SortRenderers();
     void TrackRenderers(const std::vector<const MeshRenderer*>& renderers);
     void Sort(Tracked& tracked);

@@ -186,9 +186,11 @@ void StaticScenery::Merge(Object& object)
     object.merged = true;
 }
 
-void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection)
+void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection,
+                         const std::optional<Occluder>& occluder)
 {
-    if (std::exchange(_culledFor, viewProjection) == viewProjection)
+    const auto view = std::pair(viewProjection, occluder);
+    if (std::exchange(_culledFor, view) == view)
         return;
 
     const Frustum frustum(viewProjection);
@@ -197,7 +199,7 @@ void StaticScenery::Cull(const Mat4& viewProjection, std::optional<Vec3> viewDir
     Selection glass;
     for (const Cluster* cluster : _highestFirst)
     {
-        if (frustum.Touches(cluster->bounds))
+        if (frustum.Touches(cluster->bounds) && !(occluder && occluder->Hides(cluster->bounds)))
             (cluster->glass ? glass : cluster->ground ? ground : upright).push_back(cluster);
     }
     std::ranges::reverse(glass);

@@ -7,6 +7,7 @@
 #include "platform/render/GpuVertex.h"
 #include "platform/render/GroundShadows.h"
 #include "platform/render/MeshShaders.h"
+#include "platform/render/Occluder.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -27,8 +28,10 @@ public:
     std::uint64_t revision() const { return _revision; }
 
     // Picks the triangles for the solid and glass passes. A camera that looks the same way all over the picture
-    // gives that direction, so that faces turned away from it never reach the vertex shader.
-    void Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection);
+    // gives that direction, so that faces turned away from it never reach the vertex shader. What the occluder hides
+    // is left out; shadows are cast all the same.
+    void Cull(const Mat4& viewProjection, std::optional<Vec3> viewDirection,
+              const std::optional<Occluder>& occluder = std::nullopt);
     void Draw(const MeshPass& pass, MeshShaders& shaders);
 
 private:
@@ -88,7 +91,7 @@ private:
     bool _changed = false;
     std::uint64_t _revision = 0;
     Selection _highestFirst;
-    std::optional<Mat4> _culledFor;
+    std::optional<std::pair<Mat4, std::optional<Occluder>>> _culledFor;
 
     GlVertexArray _array;
     GlBuffer _vertices{GlBuffer::Kind::Vertices};

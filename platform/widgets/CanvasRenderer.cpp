@@ -1,5 +1,6 @@
 #include "platform/widgets/CanvasRenderer.h"
 
+#include "platform/render/Occluder.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/widgets/Graphic.h"
@@ -36,7 +37,8 @@ CanvasRenderer::CanvasRenderer()
 
 void CanvasRenderer::Draw(const OverlayFrame& frame)
 {
-    CollectItems(frame);
+    if (!std::exchange(_collected, false) || !frame.wholeScreen)
+        CollectItems(frame.wholeScreen);
     PaintItems();
     if (_atlas.isFull())
     {
@@ -69,22 +71,44 @@ void CanvasRenderer::Draw(const OverlayFrame& frame)
     }
 }
 
+std::optional<Rect> CanvasRenderer::Cover()
+{
+    CollectItems(true);
+    _collected = true;
+    return _occluding ? std::optional(_occluding->pixels) : std::nullopt;
+}
+
 // Canvases are laid out for the screen, so a capture of chosen cameras, which has a shape of its own, shows none.
-void CanvasRenderer::CollectItems(const OverlayFrame& frame)
+void CanvasRenderer::CollectItems(bool wholeScreen)
 {
     _items.clear();
-    if (!frame.wholeScreen)
+    _occluding.reset();
+    if (!wholeScreen)
         return;
     for (const Handle<Canvas>& canvas : Runtime::Service<CanvasList>().backToFront())
         canvas->CollectItems(_items);
     std::erase_if(_items, std::not_fn(IsVisible));
+
+    const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
+    for (std::size_t i = 0; i < _items.size(); ++i)
+    {
+        const Canvas::Item& item = _items[i];
+        if (!item.graphic->occludes())
+            continue;
+        const std::optional<Rect> opaque = item.graphic->OpaqueRect(item.rect, item.placement);
+        const Rect pixels = opaque ? WholePixelsOf(*opaque) : Rect();
+        if (area(pixels) > 0 && (!_occluding || area(pixels) > area(_occluding->pixels)))
+            _occluding = Occluding{i, pixels};
+    }
 }
 
 void CanvasRenderer::PaintItems()
 {
     _painter.Clear();
-    for (const Canvas::Item& item : _items)
+    for (std::size_t i = 0; i < _items.size(); ++i)
     {
+        const Canvas::Item& item = _items[i];
+        _painter.SetHidden(_occluding && i < _occluding->item ? std::optional(_occluding->pixels) : std::nullopt);
         _painter.SetPlacement(item.placement);
         _painter.SetSaturation(item.graphic->saturation());
         item.graphic->Paint(_painter, item.rect);

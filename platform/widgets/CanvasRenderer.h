@@ -14,14 +14,26 @@ public:
     CanvasRenderer();
 
     void Draw(const OverlayFrame& frame) override;
+    // The opaque part of the largest graphic that occludes.
+    std::optional<Rect> Cover() override;
 
 private:
-    void CollectItems(const OverlayFrame& frame);
+    // The item that occludes, and the pixels that it covers.
+    struct Occluding
+    {
+        std::size_t item;
+        Rect pixels;
+    };
+
+    void CollectItems(bool wholeScreen);
     void PaintItems();
 
     Atlas _atlas;
     Painter _painter{_atlas};
     std::vector<Canvas::Item> _items;
+    // Set by Cover for the Draw that follows.
+    bool _collected = false;
+    std::optional<Occluding> _occluding;
 
     GlShader _shader{"canvas", "canvas"};
     GlShader _boxShader{"canvas", "canvas", std::array<std::string_view, 1>{"BOXES_ONLY"}};

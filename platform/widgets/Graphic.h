@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScreenPlacement.h"
+
+#include <optional>
 
 namespace Nimbo {
 
@@ -33,6 +36,16 @@ public:
 
     virtual void Paint(Painter& painter, const Rect& rect) = 0;
 
+    // While set, what is drawn before the graphic and lies wholly behind its opaque part is left out, the world
+    // included. For a window at rest in front of everything else.
+    bool occludes() const { return _occludes; }
+    void SetOccludes(bool occludes) { _occludes = occludes; }
+    // The part of the screen that Paint covers wholly and opaquely, in pixels; nothing where it knows of none.
+    virtual std::optional<Rect> OpaqueRect(const Rect& /*rect*/, const ScreenPlacement& /*placement*/) const
+    {
+        return std::nullopt;
+    }
+
 protected:
     void OnWake() override { rectTransform(); }
 
@@ -42,6 +55,7 @@ private:
     float _saturation = 1;
     float _raycastMargin = 0;
     bool _raycastTarget = false;
+    bool _occludes = false;
 };
 
 } // namespace Nimbo

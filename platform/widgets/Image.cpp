@@ -46,6 +46,15 @@ void Image::Paint(Painter& painter, const Rect& rect)
         PaintShine(painter, rect, *progress);
 }
 
+// A whole box is opaque where DrawBox paints it so; the sprite and the shine lie on top of it.
+std::optional<Rect> Image::OpaqueRect(const Rect& rect, const ScreenPlacement& placement) const
+{
+    const bool whole = _type == Type::Simple || _fillAmount == 1;
+    if (!_box || !whole || _material.GetFloat(ImageMaterial::kZoomSpeed) != 0)
+        return std::nullopt;
+    return Painter::OpaqueRect(rect, *_box, tintedColor(), placement);
+}
+
 void Image::PaintWhole(Painter& painter, const Rect& rect) const
 {
     if (_box)

@@ -65,6 +65,7 @@ public:
     void SetShine(ShineEffect* shine);
 
     void Paint(Painter& painter, const Rect& rect) override;
+    std::optional<Rect> OpaqueRect(const Rect& rect, const ScreenPlacement& placement) const override;
 
 private:
     void PaintWhole(Painter& painter, const Rect& rect) const;

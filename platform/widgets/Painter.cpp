@@ -1,6 +1,7 @@
 #include "platform/widgets/Painter.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Nimbo {
 namespace {
@@ -16,10 +17,39 @@ constexpr float kLargeBoxPixels = 30000;
 
 CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
 {
-    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t), a.shape};
+    // A colour that does not change along the edge stays exactly the same, so that pieces cut from one shape blend
+    // alike.
+    const Vec4 color = a.color == b.color ? a.color : glm::mix(a.color, b.color, t);
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), color, a.shape};
 }
 
 } // namespace
+
+std::optional<Rect> Painter::OpaqueRect(const Rect& rect, const BoxStyle& style, Color tint,
+                                        const ScreenPlacement& placement)
+{
+    const Vec2 half = rect.size() / 2.0f;
+    const Color top = style.fill * tint;
+    const Color bottom = style.fillBottom.value_or(style.fill) * tint;
+    // Turned or fading, it hides nothing wholly.
+    const bool upright = placement.axes[0].y == 0 && placement.axes[1].x == 0;
+    if (half.x <= 0 || half.y <= 0 || !upright || std::min(top.a, bottom.a) * placement.alpha < 1)
+        return std::nullopt;
+
+    // As DrawBox: the fill stops short under an opaque border, and is opaque only inside its rounded corners and its
+    // soft edge.
+    const float inset = (style.border.color * tint).a >= 1 ? style.border.width / 2 : 0;
+    const float radius = std::min({style.radius, half.x, half.y});
+    const float pixelsPerUnit = std::max(placement.pixelsPerUnit(), 1e-6f);
+    const Vec2 covered = half - inset - radius * kCornerInset - kEdgePixels / pixelsPerUnit;
+    if (covered.x <= 0 || covered.y <= 0)
+        return std::nullopt;
+    const Rect screen = placement.ToScreen(Rect{rect.center() - covered, rect.center() + covered});
+    const Rect clipped{glm::max(screen.min, placement.clip.min), glm::min(screen.max, placement.clip.max)};
+    if (clipped.width() <= 0 || clipped.height() <= 0)
+        return std::nullopt;
+    return clipped;
+}
 
 void Painter::Clear()
 {
@@ -192,7 +222,50 @@ void Painter::Emit(const Quad& quad)
     if (_polygon.empty())
         return;
 
+    if (!_hidden)
+    {
+        Append(BatchFor(quad));
+        return;
+    }
+    Rect bounds{_polygon.front().position, _polygon.front().position};
+    for (const CanvasVertex& vertex : _polygon)
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    const auto hidden = [this](Vec2 point) { return point == glm::clamp(point, _hidden->min, _hidden->max); };
+    if (hidden(bounds.min) && hidden(bounds.max))
+        return;
     Batch& batch = BatchFor(quad);
+    const Vec2 overlap = glm::min(bounds.max, _hidden->max) - glm::max(bounds.min, _hidden->min);
+    // Only a large shape of one colour is cut: the pieces of any other would blend a little differently along the
+    // cuts, where they interpolate anew.
+    const Vec2 size = bounds.max - bounds.min;
+    if (std::min(overlap.x, overlap.y) < kSmallestHolePixels || size.x * size.y < kLargeBoxPixels ||
+        quad.top != quad.bottom)
+    {
+        Append(batch);
+        return;
+    }
+    // The bands above and below the hidden part, and the two beside it.
+    const Vec2 low = _hidden->min;
+    const Vec2 high = _hidden->max;
+    const std::array<std::vector<Cut>, 4> bands{
+        std::vector<Cut>{{high, {0, 1}}},
+        {{low, {0, -1}}},
+        {{low, {0, 1}}, {high, {0, -1}}, {low, {-1, 0}}},
+        {{low, {0, 1}}, {high, {0, -1}}, {high, {1, 0}}},
+    };
+    const std::vector<CanvasVertex> whole = _polygon;
+    for (const std::vector<Cut>& band : bands)
+    {
+        _polygon = whole;
+        for (const Cut& cut : band)
+            ClipPolygon(cut);
+        if (!_polygon.empty())
+            Append(batch);
+    }
+}
+
+void Painter::Append(Batch& batch)
+{
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
     for (std::uint32_t i = 2; i < _polygon.size(); ++i)

@@ -5,6 +5,7 @@
 #include "platform/widgets/BoxStyle.h"
 #include "platform/widgets/ScreenPlacement.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,8 +58,15 @@ public:
     std::span<const std::uint32_t> indices() const { return _indices; }
     std::span<const Batch> batches() const { return _batches; }
 
+    // The part of the screen that DrawBox paints wholly and opaquely, if any.
+    static std::optional<Rect> OpaqueRect(const Rect& rect, const BoxStyle& style, Color tint,
+                                          const ScreenPlacement& placement);
+
     // Everything below is in the plane of this placement. It also drops the cuts.
     void SetPlacement(const ScreenPlacement& placement);
+    // Leaves out whatever falls within this part of the screen, which something opaque will cover later. Its corners
+    // must be whole pixels. Large shapes are drawn around it.
+    void SetHidden(const std::optional<Rect>& hidden) { _hidden = hidden; }
     // 0 is grey and 1 unchanged.
     void SetSaturation(float saturation) { _saturation = saturation; }
     void SetCuts(std::initializer_list<Cut> cuts) { _cuts = cuts; }
@@ -98,6 +106,7 @@ private:
     void EmitAround(const Quad& quad, Vec2 holeMin, Vec2 holeMax);
     void EmitPart(const Quad& quad, Vec2 min, Vec2 max);
     void Emit(const Quad& quad);
+    void Append(Batch& batch);
     Batch& BatchFor(const Quad& quad);
     void ClipPolygon(const Cut& cut);
 
@@ -106,6 +115,7 @@ private:
     float _pixelsPerUnit = 1;
     float _saturation = 1;
     std::vector<Cut> _cuts;
+    std::optional<Rect> _hidden;
     std::vector<CanvasVertex> _polygon;
     std::vector<CanvasVertex> _clipped;
     std::vector<CanvasVertex> _vertices;

@@ -143,6 +143,59 @@ TEST_P(StaticOrMovingTest, MaterialValuesCutTheSurfaceAway)
     }
 }
 
+// An opaque card over most of the picture hides what lies wholly behind it, which is then left out, but not what
+// shows beside it: a part of an object, a shadow or the glow of a light near its edge.
+TEST_P(StaticOrMovingTest, WhatAnOpaqueCardHidesIsLeftOutAndTheRestLooksTheSame)
+{
+    camera.SetPostProcessing(true);
+    SceneObject& canvas = AddObject("Canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<Canvas>();
+    // A backdrop and a mark under the card, which the card hides too.
+    AddBox(canvas, "Backdrop", Anchoring::Top(900, Insets::Axes(60, 0)), {.fill = kBlue.WithAlpha(0.5f)});
+    AddBox(canvas, "Mark", Anchoring::Sized(200, 200), {.fill = kRed.WithAlpha(0.5f), .radius = 40});
+    Image& card = AddBox(canvas, "Card", Anchoring::Fill(Insets::All(100)), {.fill = kWhite, .radius = 40});
+
+    MeshBuilder pillar;
+    pillar.Box({0, 5, 0}, {2, 10, 2}, kRed);
+    MeshBuilder lamp;
+    lamp.Box({0, 0, 0}, Vec3(1), Paint::Glowing(kRed));
+    const MeshPtr cube = Cube(kBlue);
+    MeshRenderer& hidden = Place(cube, {0, 1, 0}, GetParam());
+    hidden.SetCastsShadows(false);
+    // Its shadow falls across the right edge of the card.
+    Place(pillar.Build(), {3, 0, -3}, GetParam());
+    // Inside the card, a few pixels from its right edge.
+    Place(lamp.Build(), {5.9f, 1, 3}, GetParam());
+    // Partly beside the card.
+    Place(cube, {-7, 1, 0}, GetParam());
+    const Rect cardPixels = card.rectTransform().ScreenRect();
+    for (const Vec3 point : {Vec3(-1, 2, -1), Vec3(1, 0, 1), Vec3(6.4f, 1.5f, 3.5f), Vec3(5.4f, 0.5f, 2.5f)})
+        ASSERT_TRUE(cardPixels.Contains(Vec2(camera.WorldToScreenPoint(point)))) << point.x;
+    ASSERT_FALSE(cardPixels.Contains(Vec2(camera.WorldToScreenPoint({-8, 1, 0}))));
+    ASSERT_FALSE(cardPixels.Contains(Vec2(camera.WorldToScreenPoint({10, 0, -3}))));
+
+    const auto trianglesDrawn = [&] {
+        host.Draw();
+        return host.Draw().triangles;
+    };
+    const int all = trianglesDrawn();
+    const Picture whole = host.Capture();
+    card.SetOccludes(true);
+    const int some = trianglesDrawn();
+    const Picture covered = host.Capture();
+    int changed = 0;
+    for (int y = 0; y < whole.size().y; ++y)
+        for (int x = 0; x < whole.size().x; ++x)
+            changed += covered.at({x, y}) != whole.at({x, y}) ? 1 : 0;
+    EXPECT_EQ(changed, 0);
+    EXPECT_LT(some, all);
+
+    // The cube wholly behind the card is left out.
+    hidden.object().SetActive(false);
+    EXPECT_EQ(trianglesDrawn(), some);
+}
+
 // The renderer looks again only at what changed, so each kind of change must reach the next frame.
 TEST_F(RendererTest, WhatChangesBetweenFramesIsDrawnAnewInTheNextOne)
 {

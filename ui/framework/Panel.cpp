@@ -3,6 +3,7 @@
 #include "game/core/ObjectSpawner.h"
 #include "platform/animation/Animation.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Graphic.h"
 
 namespace Nimbo::UI {
 
@@ -33,6 +34,12 @@ Panel::Panel(Settings settings) : _settings(std::move(settings))
 int Panel::CompareTo(const Panel& other) const
 {
     return static_cast<int>(priority() < other.priority()) - static_cast<int>(priority() > other.priority());
+}
+
+void Panel::SetCover(Graphic& cover)
+{
+    _cover = &cover;
+    SetAtRest(_shown && !(_animation && object().activeInHierarchy()));
 }
 
 void Panel::Show(PanelContext context)
@@ -91,6 +98,8 @@ void Panel::Enable()
     object().SetActive(true);
     if (_animation && object().activeInHierarchy())
         Invoke({*this, &Panel::AnimateIdle}, _settings.animationSet.AnimatePanelShow(*_animation));
+    else
+        SetAtRest(true);
 }
 
 void Panel::Close(bool animated)
@@ -99,6 +108,7 @@ void Panel::Close(bool animated)
         return;
     _selfUpdate.Stop();
     CancelInvoke({*this, &Panel::AnimateIdle});
+    SetAtRest(false);
 
     // Below a parent that is switched off, no clip would ever end.
     if (animated && _animation && object().activeInHierarchy())
@@ -123,7 +133,15 @@ void Panel::Disable()
 
 void Panel::AnimateIdle()
 {
+    SetAtRest(true);
     _settings.animationSet.AnimatePanelIdle(*_animation);
+}
+
+// A card that moves or fades in or out shows what is behind it, or soon will.
+void Panel::SetAtRest(bool atRest)
+{
+    if (_cover)
+        _cover->SetOccludes(atRest);
 }
 
 Task Panel::SelfUpdate()

@@ -10,7 +10,8 @@
 
 namespace Nimbo {
 class Animation;
-}
+class Graphic;
+} // namespace Nimbo
 
 namespace Nimbo::UI {
 
@@ -96,6 +97,9 @@ public:
     bool dimBackground() const { return _settings.dimBackground; }
     // Negative when this one goes first.
     virtual int CompareTo(const Panel& other) const;
+    // The window's opaque card. While the window is shown and its show clip is over, what lies wholly behind the card
+    // is not drawn.
+    void SetCover(Graphic& cover);
 
     // A panel that is shown already only applies the context.
     void Show(PanelContext context);
@@ -126,12 +130,14 @@ private:
     void Close(bool animated);
     void Disable();
     void AnimateIdle();
+    void SetAtRest(bool atRest);
     Task SelfUpdate();
 
     Settings _settings;
     Events _events;
     PanelContext _context;
     Handle<Animation> _animation;
+    Handle<Graphic> _cover;
     TaskHandle _selfUpdate;
     bool _shown = false;
 };

@@ -50,6 +50,7 @@ void WindowFrame::Serve(UI::Panel& panel) const
 {
     onClose.Bind(panel, &UI::Panel::Dismiss);
     panel.onShow().Bind(Sounds().swish, &UI::SoundDefinition::Play);
+    panel.SetCover(card);
 }
 
 WindowFrame AddWindowFrame(SceneObject& root, const WindowLook& look)
@@ -64,7 +65,8 @@ WindowFrame AddWindowFrame(SceneObject& root, const WindowLook& look)
     const float top = 14 + kHeaderHeight + kPadding;
     const Vec2 size(WindowFrame::kBodyWidth + 2 * kPadding, top + look.bodyHeight + kPadding);
     // A little low, so that the tallest leaves the counters in view.
-    SceneObject& card = AddBox(root, "Card", Anchoring::At(Anchor::kCenter, {0, -30}, size), kSheet).object();
+    Image& cardImage = AddBox(root, "Card", Anchoring::At(Anchor::kCenter, {0, -30}, size), kSheet);
+    SceneObject& card = cardImage.object();
     LocalizedText& title = AddHeader(card, look);
     SceneObject& body = AddElement(card, "Body", Anchoring::Fill({kPadding, top, kPadding, kPadding}));
 
@@ -78,7 +80,7 @@ WindowFrame AddWindowFrame(SceneObject& root, const WindowLook& look)
     {
         root.Get<CloseRequest>()->SetEnabled(false);
     }
-    return {body, title, onClose};
+    return {cardImage, body, title, onClose};
 }
 
 void CloseRequest::OnWake()

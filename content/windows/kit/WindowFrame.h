@@ -39,12 +39,13 @@ struct WindowFrame
 {
     static constexpr float kBodyWidth = 900;
 
+    Image& card;
     SceneObject& body;
     LocalizedText& title;
     // The close button, the Escape key and a tap beside the card.
     Event<>& onClose;
 
-    // Lets the player close the panel, and gives it its sound.
+    // Lets the player close the panel, gives it its sound, and lets its card hide what lies behind it.
     void Serve(UI::Panel& panel) const;
 };
 

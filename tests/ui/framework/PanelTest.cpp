@@ -154,6 +154,38 @@ TEST_F(PanelTest, AClosingWindowCannotBePaidAgainButCanComeBack)
     EXPECT_FALSE(shop.object().activeSelf());
 }
 
+// Its card hides what is behind it only while the window stands still in front of it.
+TEST_F(PanelTest, AWindowsCardOccludesOnlyWhileTheWindowIsAtRest)
+{
+    Image* card = nullptr;
+    const Panel::Settings settings{.animationSet = {.showPanelClip = MakeClip({.name = "In", .length = 1}),
+                                                    .dismissPanelClip = MakeClip({.name = "Out", .length = 1})}};
+    PanelOpener& opener = AddOpener(Template<Window>("carded", [&](SceneObject& window) {
+        MakeElement(window, Anchoring::Fill());
+        window.Add<Animation>();
+        auto& panel = window.Add<Window>(story, settings);
+        card = &AddBox(window, "Card", Anchoring::Fill(), {});
+        panel.SetCover(*card);
+    }));
+    opener.OpenPanel();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->occludes());
+    RunFor(0.5s);
+    EXPECT_FALSE(card->occludes());
+    RunFor(0.7s);
+    EXPECT_TRUE(card->occludes());
+
+    MainCanvas::currentPanel()->Dismiss();
+    EXPECT_FALSE(card->occludes());
+    opener.OpenPanel();
+    RunFor(0.5s);
+    EXPECT_FALSE(card->occludes());
+    RunFor(0.7s);
+    EXPECT_TRUE(card->occludes());
+    MainCanvas::currentPanel()->DismissImmediately();
+    EXPECT_FALSE(card->occludes());
+}
+
 TEST_F(PanelTest, ANotificationComesAndGoesBesideTheQueue)
 {
     AddWindow("window", {.autoUpdate = true, .updateInterval = 2}).OpenPanel();
