@@ -62,20 +62,43 @@ bool NavMeshAgent::SetPath(NavMeshPath path)
     if (!isOnNavMesh() || path.corners.empty())
         return false;
     Stop();
+    Follow(std::move(path), transform().position());
+    return true;
+}
+
+void NavMeshAgent::SetDestinationWhenNeeded(Vec3 target)
+{
+    Stop();
+    if (isOnNavMesh())
+        _request = Request{transform().position(), target, areaMask(), _polygon};
+}
+
+void NavMeshAgent::FollowRequestedPath() const
+{
+    const Request request = *std::exchange(_request, std::nullopt);
+    NavMeshPath path =
+        Runtime::Service<Navigation>().CalculatePath(request.from, request.target, request.areas, request.polygon);
+    // Nothing has moved the agent since the request without calling it off.
+    if (!path.corners.empty())
+        Follow(std::move(path), request.from);
+}
+
+void NavMeshAgent::Follow(NavMeshPath&& path, Vec3 position) const
+{
     _path = std::move(path);
     _corner = 1;
     _pathPoint = _path.corners.front().position;
     // An agent that was stopped halfway over a link walks back to the mesh instead of jumping there.
-    if (const Vec3 position = transform().position(); glm::distance(position, _pathPoint) > 0.05f)
+    if (glm::distance(position, _pathPoint) > 0.05f)
     {
         _path.corners.insert(_path.corners.begin(), {position, true});
         _pathPoint = position;
     }
-    return true;
 }
 
 void NavMeshAgent::Stop()
 {
+    _request.reset();
     _path.corners.clear();
     _sidestep = _drift = _wantedDrift = _velocity = Vec3(0);
     _arrivalFacing.reset();
@@ -88,6 +111,7 @@ void NavMeshAgent::FaceOnArrival(Vec3 direction)
 
 float NavMeshAgent::DistanceAhead(bool onlyToNextLink) const
 {
+    FindRequestedPath();
     float distance = 0;
     for (size_t i = _corner; i < _path.corners.size() && !(onlyToNextLink && _path.corners[i - 1].startsLink); ++i)
         distance += glm::distance(i == _corner ? _pathPoint : _path.corners[i - 1].position, _path.corners[i].position);

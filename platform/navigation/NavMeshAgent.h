@@ -41,12 +41,20 @@ public:
     // These start the walk. They refuse an invalid path and an agent that is not on the mesh.
     bool SetDestination(Vec3 target);
     bool SetPath(NavMeshPath path);
+    // Stops, and walks to the target by the path that SetDestination would find now. The path is only looked for when
+    // something needs it: the next walk, or a question about it, such as its length. Many walks are called off before
+    // that, when a queue moves up again.
+    void SetDestinationWhenNeeded(Vec3 target);
     // Forgets the path and stands where it is.
     void Stop();
     // Turns this way once the walk under way is over, or now when there is none.
     void FaceOnArrival(Vec3 direction);
 
-    bool hasPath() const { return _corner < _path.corners.size(); }
+    bool hasPath() const
+    {
+        FindRequestedPath();
+        return _corner < _path.corners.size();
+    }
     // Along the path, from the moment it is set; 0 without one.
     float remainingDistance() const { return DistanceAhead(false); }
     // Over the last frame.
@@ -55,15 +63,37 @@ public:
     // Without automatic traversal, the agent waits at the start of a link until someone completes it.
     void SetAutoTraverseOffMeshLink(bool traverse) { _autoTraverse = traverse; }
     bool isOnOffMeshLink() const { return !_autoTraverse && isCrossingLink(); }
-    Vec3 offMeshLinkEnd() const { return _path.corners.at(_corner).position; }
+    Vec3 offMeshLinkEnd() const
+    {
+        FindRequestedPath();
+        return _path.corners.at(_corner).position;
+    }
     void CompleteOffMeshLink();
 
 private:
+    // The question of a path that is yet to be looked for, with the numbers as they were when it was asked.
+    struct Request
+    {
+        Vec3 from;
+        Vec3 target;
+        AreaMask areas;
+        NavMesh::Polygon polygon;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
     bool isCrossingLink() const { return hasPath() && _path.corners[_corner - 1].startsLink; }
+    // Follows the path that has been asked for, if any. Whatever reads the path calls this first.
+    void FindRequestedPath() const
+    {
+        if (_request)
+            FollowRequestedPath();
+    }
+    void FollowRequestedPath() const;
+    // After a stop.
+    void Follow(NavMeshPath&& path, Vec3 position) const;
     float DistanceAhead(bool onlyToNextLink) const;
     void Walk(float seconds);
     float FollowPath(float stride);
@@ -77,9 +107,11 @@ private:
     bool _autoTraverse = true;
     bool _onMesh = false;
 
-    NavMeshPath _path;
-    size_t _corner = 0; // The one being walked to.
-    Vec3 _pathPoint{0}; // Where the agent would be with nobody about.
+    // A path that is asked for is found on first use, so these change in const methods too.
+    mutable std::optional<Request> _request;
+    mutable NavMeshPath _path;
+    mutable size_t _corner = 0; // The one being walked to.
+    mutable Vec3 _pathPoint{0}; // Where the agent would be with nobody about.
     Vec3 _heading{0};
     NavMesh::Polygon _polygon = 0;
 

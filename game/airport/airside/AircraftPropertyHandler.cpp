@@ -69,27 +69,36 @@ void PropertyHandlerInstructionAdapter::OnInstructionFinished(Instruction& instr
         OnHandlerUnloadInstructionFinished(unload->GetTarget(), unload->property());
 }
 
+const PropertyHandlerInstructionAdapter::Transfer&
+PropertyHandlerInstructionAdapter::TransferOf(Instruction& instruction)
+{
+    if (_transfer.instruction.get() == &instruction)
+        return _transfer;
+    _transfer = {.instruction = &instruction};
+    if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
+        _transfer = {&instruction, Transfer::Kind::Load, IsDepot(load->GetSource())};
+    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
+        _transfer = {&instruction, Transfer::Kind::Unload, IsDepot(unload->GetTarget())};
+    return _transfer;
+}
+
 void PropertyHandlerInstructionAdapter::OnPropertyNextTarget(Instruction& instruction, Property& property, int next)
 {
-    if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
-    {
-        (IsDepot(load->GetSource()) ? onBeginNextPropertyLoadFromDepot : onBeginNextPropertyLoadFromAircraft)
-            .Raise(property, next);
-    }
-    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
-    {
-        (IsDepot(unload->GetTarget()) ? onBeginNextPropertyUnloadToDepot : onBeginNextPropertyUnloadToAircraft)
-            .Raise(property, next);
-    }
+    const Transfer& transfer = TransferOf(instruction);
+    if (transfer.kind == Transfer::Kind::Load)
+        (transfer.depot ? onBeginNextPropertyLoadFromDepot : onBeginNextPropertyLoadFromAircraft).Raise(property, next);
+    else if (transfer.kind == Transfer::Kind::Unload)
+        (transfer.depot ? onBeginNextPropertyUnloadToDepot : onBeginNextPropertyUnloadToAircraft).Raise(property, next);
 }
 
 void PropertyHandlerInstructionAdapter::OnPropertyTransferProgress(Instruction& instruction, Property& property,
                                                                    int change)
 {
-    if (const auto* load = dynamic_cast<HandlerSourceLoadInstruction*>(&instruction))
-        OnHandlerLoadedInstruction(load->GetSource(), property, change);
-    else if (const auto* unload = dynamic_cast<HandlerTargetUnloadInstruction*>(&instruction))
-        OnHandlerUnloadedInstruction(unload->GetTarget(), property, -change);
+    const Transfer& transfer = TransferOf(instruction);
+    if (transfer.kind == Transfer::Kind::Load)
+        OnHandlerLoaded(transfer.depot, property, change);
+    else if (transfer.kind == Transfer::Kind::Unload)
+        OnHandlerUnloaded(transfer.depot, property, -change);
     onPropertyChanged.Raise(property, change);
 }
 
@@ -106,15 +115,23 @@ void PropertyHandlerInstructionAdapter::OnHandlerUnloadInstructionStarted(const 
 void PropertyHandlerInstructionAdapter::OnHandlerLoadedInstruction(const Endpoint& source, Property& property,
                                                                    int units)
 {
-    const bool fromDepot = IsDepot(source);
-    (fromDepot ? onPropertyLoadedFromDepot : onPropertyLoadedFromAircraft).Raise(property, units);
-    onToast.Raise(fromDepot ? &_handlerController : ControllerOfCurrentStand());
+    OnHandlerLoaded(IsDepot(source), property, units);
 }
 
 void PropertyHandlerInstructionAdapter::OnHandlerUnloadedInstruction(const Endpoint& target, Property& property,
                                                                      int units)
 {
-    const bool toDepot = IsDepot(target);
+    OnHandlerUnloaded(IsDepot(target), property, units);
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerLoaded(bool fromDepot, Property& property, int units)
+{
+    (fromDepot ? onPropertyLoadedFromDepot : onPropertyLoadedFromAircraft).Raise(property, units);
+    onToast.Raise(fromDepot ? &_handlerController : ControllerOfCurrentStand());
+}
+
+void PropertyHandlerInstructionAdapter::OnHandlerUnloaded(bool toDepot, Property& property, int units)
+{
     (toDepot ? onPropertyUnloadedToDepot : onPropertyUnloadedToAircraft).Raise(property, units);
     onToast.Raise(toDepot ? _handlerController.facility() : ControllerOfCurrentStand());
 }

@@ -90,9 +90,28 @@ public:
     void OnHandlerUnloadInstructionFinished(const Endpoint& target, Property& property);
 
 private:
+    // What an instruction that moves units is. Each unit moved reports, so this is found once for each instruction.
+    struct Transfer
+    {
+        enum class Kind
+        {
+            Other,
+            Load,   // From its source.
+            Unload, // To its target.
+        };
+
+        Handle<Instruction> instruction;
+        Kind kind = Kind::Other;
+        bool depot = false; // Whether the source or target is a facility.
+    };
+
+    const Transfer& TransferOf(Instruction& instruction);
+    void OnHandlerLoaded(bool fromDepot, Property& property, int units);
+    void OnHandlerUnloaded(bool toDepot, Property& property, int units);
     Component* ControllerOfCurrentStand() const;
 
     PropertyHandlerController& _handlerController;
+    Transfer _transfer;
     // The instruction that last reported progress, which it does on every tick, and what it is as a transfer.
     Handle<Instruction> _progressing;
     PropertyTransferInstruction* _progressingTransfer = nullptr;

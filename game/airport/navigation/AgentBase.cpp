@@ -56,9 +56,14 @@ void AgentBase::GoTo(const Vec3& point)
     _departure = transform().position();
     _currentDestination = point;
     if (shouldSkipNavMesh())
+    {
         _agent.Warp(point);
-    else
-        SetPath(NavigationPaths::GetPath(_agent, point));
+        return;
+    }
+    _linkTraversal.Stop();
+    OnBeforeMove();
+    // Most walks are not measured by the simulation, and the queue often moves again before the figure takes a step.
+    _agent.SetDestinationWhenNeeded(point);
 }
 
 void AgentBase::SetPath(NavMeshPath path)

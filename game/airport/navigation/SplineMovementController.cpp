@@ -8,10 +8,81 @@
 #include "platform/base/TypeName.h"
 #include "platform/scene/SceneObject.h"
 
+#include <unordered_map>
+
 namespace Nimbo {
 namespace {
 
 constexpr float kCompletionSpeedFactor = 20;
+
+// Vehicles and aircraft drive the same routes again and again, each route a chain of the same paths: merging it anew
+// for each drive gives paths just like the last ones. Paths never change, and a remembered chain holds on to those
+// that it was made from, so that no other path can take the place of one of them.
+class RecentMerges
+{
+public:
+    PathChain Merge(const PathChain& paths, float switchRadius)
+    {
+        if (const auto known = _merges.find(Asked{paths, switchRadius}); known != _merges.end())
+            return known->second;
+        // The largest airport has about a hundred routes; more would be a leak.
+        if (_merges.size() == kRemembered)
+            _merges.clear();
+        PathChain merged = PathUtils::MergePathsMultipleDirections(paths, switchRadius);
+        _merges.emplace(Question{paths, switchRadius}, merged);
+        return merged;
+    }
+
+private:
+    static constexpr std::size_t kRemembered = 512;
+
+    struct Question
+    {
+        PathChain given;
+        float switchRadius;
+    };
+
+    // A question looked up without copying its chain.
+    struct Asked
+    {
+        const PathChain& given;
+        float switchRadius;
+    };
+
+    // By the paths themselves, not by what they hold.
+    struct Same
+    {
+        using is_transparent = void;
+
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return a.switchRadius == b.switchRadius && a.given == b.given;
+        }
+    };
+
+    struct Hash
+    {
+        using is_transparent = void;
+
+        template <class Q>
+        std::size_t operator()(const Q& question) const
+        {
+            std::size_t hash = std::hash<float>()(question.switchRadius);
+            for (const PathPtr& path : question.given)
+                hash = hash * 31 + std::hash<const SplinePath*>()(path.get());
+            return hash;
+        }
+    };
+
+    std::unordered_map<Question, PathChain, Hash, Same> _merges;
+};
+
+PathChain MergedOnce(const PathChain& paths, float switchRadius)
+{
+    static RecentMerges merges;
+    return merges.Merge(paths, switchRadius);
+}
 
 } // namespace
 
@@ -53,9 +124,7 @@ void SplineMovementController::Move(float speed, const PathChain& paths)
 {
     if (_pathController == nullptr)
         return;
-    PathChain chain = _settings.mergeMultiplePaths
-                          ? PathUtils::MergePathsMultipleDirections(paths, _settings.pathSwitchRadius)
-                          : paths;
+    PathChain chain = _settings.mergeMultiplePaths ? MergedOnce(paths, _settings.pathSwitchRadius) : paths;
     std::erase(chain, nullptr);
 
     Stop();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Nimbo {
 
@@ -17,6 +18,13 @@ void RaiseForMove(Instruction& instruction, const TransporterEvent& drivingIn, c
         const bool toSpot = move->destination<TransporterHandlingSpot>() != nullptr;
         (toSpot ? drivingIn : drivingOut).Raise(move->GetMovingObject<PassengerTransporter>());
     }
+}
+
+// Every instruction of every spot reports its progress on every tick. The exit is a final class, which a comparison of
+// types recognises much more cheaply than a cast that searches the classes that an instruction derives from.
+bool IsExit(const Instruction& instruction)
+{
+    return typeid(instruction) == typeid(PassengerExitInstruction);
 }
 
 } // namespace
@@ -33,9 +41,9 @@ void PassengerProviderInstructionAdapter::OnInstructionFinished(Instruction& ins
 
 void PassengerProviderInstructionAdapter::OnInstructionProgress(Instruction& instruction) const
 {
-    if (const auto* exit = dynamic_cast<PassengerExitInstruction*>(&instruction))
+    if (IsExit(instruction))
     {
-        const double onBoard = exit->property().fill().doubleValue();
+        const double onBoard = static_cast<PassengerExitInstruction&>(instruction).property().fill().doubleValue();
         onPassengerExitProgress.Raise(static_cast<float>(1 - (onBoard - std::floor(onBoard))));
     }
 }
@@ -43,7 +51,7 @@ void PassengerProviderInstructionAdapter::OnInstructionProgress(Instruction& ins
 void PassengerProviderInstructionAdapter::OnPropertyTransferProgress(Instruction& instruction, Property& property,
                                                                      int change) const
 {
-    if (dynamic_cast<PassengerExitInstruction*>(&instruction) != nullptr)
+    if (IsExit(instruction))
         onPassengerExitEvent.Raise(property, -change);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "tests/support/RuntimeTest.h"
 
+#include <functional>
+
 namespace Nimbo {
 namespace {
 
@@ -329,6 +331,61 @@ TEST_F(NavMeshAgentTest, WaitsAtALinkOnlyWhenItIsTraversedByHand)
     manual.CompleteOffMeshLink();
     RunFor(3s);
     EXPECT_LT(Between(manual, {0, 0, 17}), 0.01f);
+}
+
+// A walk whose path is looked for only when it is needed goes exactly as one whose path was found at once, whatever
+// happens to the agent in between, and whether the path is first needed by a question about it or by the walk.
+TEST_F(NavMeshAgentTest, APathFoundWhenNeededIsTheOneThatWouldHaveBeenFoundAtOnce)
+{
+    const AreaMask walkable = Runtime::Service<Navigation>().GetAreaMask("Walkable");
+    const auto nothing = [](NavMeshAgent&) {};
+    const struct
+    {
+        const char* name;
+        Vec3 from, to;
+        std::function<void(NavMeshAgent&)> meanwhile;
+    } cases[] = {
+        {"through the door", {-8, 0, 0}, {8, 0, 0}, nothing},
+        {"over a link", {5, 0, 5}, {0, 0, 17}, nothing},
+        {"to nowhere", {-8, 0, 0}, {90, 0, 90}, nothing},
+        // Without the shop the walk would end at its edge.
+        {"before its areas change", {5, 0, -8}, {14, 0, -8}, [=](NavMeshAgent& agent) { agent.SetAreaMask(walkable); }},
+        {"turning once there", {-8, 0, 0}, {-3, 0, 4}, [](NavMeshAgent& agent) { agent.FaceOnArrival(-kRight); }},
+        {"after being put aside",
+         {-8, 0, 0},
+         {-3, 0, 4},
+         [](NavMeshAgent& agent) { agent.transform().SetPosition(agent.transform().position() + Vec3(0.5f, 0, 0)); }},
+        {"called off", {-8, 0, 0}, {8, 0, 0}, [](NavMeshAgent& agent) { agent.Stop(); }},
+    };
+    for (const auto& [name, from, to, meanwhile] : cases)
+    {
+        for (const bool askedFirst : {false, true})
+        {
+            const auto walk = [&](bool whenNeeded) {
+                NavMeshAgent& agent = AgentAt(from, 4);
+                if (whenNeeded)
+                    agent.SetDestinationWhenNeeded(to);
+                else
+                    agent.SetDestination(to);
+                meanwhile(agent);
+                std::vector<float> seen;
+                if (askedFirst)
+                    seen.push_back(agent.remainingDistance());
+                for (int frame = 0; frame < 400; ++frame)
+                {
+                    Step();
+                    const Vec3 at = agent.transform().position();
+                    const Vec3 facing = agent.transform().forward();
+                    seen.insert(seen.end(), {at.x, at.y, at.z, facing.x, facing.z, agent.remainingDistance()});
+                }
+                agent.SetEnabled(false);
+                return seen;
+            };
+            const std::vector<float> atOnce = walk(false);
+            const std::vector<float> whenNeeded = walk(true);
+            EXPECT_EQ(whenNeeded, atOnce) << name << (askedFirst ? ", asked first" : ", walked first");
+        }
+    }
 }
 
 } // namespace

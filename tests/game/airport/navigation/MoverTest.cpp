@@ -132,6 +132,47 @@ TEST_F(MoverTest, MergesAChainIntoOneRunForEachDirection)
     EXPECT_EQ(runs[1]->ease(), Ease::InOutSine);
 }
 
+// Merged chains are remembered between drives and between movers, but each drive follows the chain that it is given:
+// the same paths in another order or number, or with another switch radius, make another route.
+TEST_F(MoverTest, EachDriveFollowsItsOwnChainWhateverWasMergedBefore)
+{
+    const PathPtr first = Road(0, 5);
+    // Its start lies 0.3 beyond the end of the first.
+    const PathPtr second = Road(4.3f, 5);
+    const PathPtr shorter = Road(4.3f, 3);
+    const PathChain manoeuvre = Manoeuvre();
+    constexpr float kWide = 0.5f;
+    const struct
+    {
+        PathChain chain;
+        float switchRadius;
+        Vec3 end;
+    } drives[] = {
+        {{first, second}, kWide, second->GetWaypoint(4)},
+        {{first, shorter}, kWide, shorter->GetWaypoint(2)},
+        {{first, second}, 0.1f, first->GetWaypoint(4)},
+        {{first}, kWide, first->GetWaypoint(4)},
+        {{second, nullptr}, kWide, second->GetWaypoint(4)},
+        {manoeuvre, PathUtils::kSwitchRadius, Vec3(2, 0, 9)},
+        {{manoeuvre[0], manoeuvre[1]}, PathUtils::kSwitchRadius, Vec3(2, 0, 2)},
+        {{first, second}, kWide, second->GetWaypoint(4)},
+        {manoeuvre, PathUtils::kSwitchRadius, Vec3(2, 0, 9)},
+    };
+    auto& again = AddMover({}, MoverSettings{.mergeMultiplePaths = true, .pathSwitchRadius = kWide});
+    for (const auto& [chain, switchRadius, end] : drives)
+    {
+        std::vector<SplineMovementController*> movers{
+            &AddMover({}, MoverSettings{.mergeMultiplePaths = true, .pathSwitchRadius = switchRadius})};
+        if (switchRadius == kWide)
+            movers.push_back(&again);
+        for (SplineMovementController* mover : movers)
+            mover->Move(4, chain);
+        RunFor(10s);
+        for (const SplineMovementController* mover : movers)
+            EXPECT_EQ(mover->transform().position(), end) << chain.front()->name() << ", " << chain.size();
+    }
+}
+
 TEST_F(MoverTest, ArrivesWhenTheMeasuredRouteSaysAtAnyTimeScale)
 {
     for (const bool merged : {false, true})
