@@ -66,8 +66,10 @@ void CanvasRenderer::Draw(const OverlayFrame& frame)
         shader.Set("screenSize", Vec2(Runtime::Service<Screen>().size()));
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the buffer as a pointer.
         const auto* offset = reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, offset);
-        frame.stats.CountDraw(batch.indexCount / 3);
+        DrawAround(batch.aroundHidden ? std::optional(_occluding.value().pixels) : std::nullopt, [&] {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, offset);
+            frame.stats.CountDraw(batch.indexCount / 3);
+        });
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/widgets/Painter.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Nimbo {
 namespace {
@@ -17,10 +16,7 @@ constexpr float kLargeBoxPixels = 30000;
 
 CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
 {
-    // A colour that does not change along the edge stays exactly the same, so that pieces cut from one shape blend
-    // alike.
-    const Vec4 color = a.color == b.color ? a.color : glm::mix(a.color, b.color, t);
-    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), color, a.shape};
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t), a.shape};
 }
 
 } // namespace
@@ -222,50 +218,22 @@ void Painter::Emit(const Quad& quad)
     if (_polygon.empty())
         return;
 
-    if (!_hidden)
+    bool aroundHidden = false;
+    if (_hidden)
     {
-        Append(BatchFor(quad));
-        return;
+        Rect bounds{_polygon.front().position, _polygon.front().position};
+        for (const CanvasVertex& vertex : _polygon)
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        const auto hidden = [this](Vec2 point) { return point == glm::clamp(point, _hidden->min, _hidden->max); };
+        if (hidden(bounds.min) && hidden(bounds.max))
+            return;
+        // Only a large shape that reaches far in is worth the draw calls of the bands around the hidden part.
+        const Vec2 overlap = glm::min(bounds.max, _hidden->max) - glm::max(bounds.min, _hidden->min);
+        const Vec2 size = bounds.max - bounds.min;
+        aroundHidden = std::min(overlap.x, overlap.y) >= kSmallestHolePixels && size.x * size.y >= kLargeBoxPixels;
     }
-    Rect bounds{_polygon.front().position, _polygon.front().position};
-    for (const CanvasVertex& vertex : _polygon)
-        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-    const auto hidden = [this](Vec2 point) { return point == glm::clamp(point, _hidden->min, _hidden->max); };
-    if (hidden(bounds.min) && hidden(bounds.max))
-        return;
-    Batch& batch = BatchFor(quad);
-    const Vec2 overlap = glm::min(bounds.max, _hidden->max) - glm::max(bounds.min, _hidden->min);
-    // Only a large shape of one colour is cut: the pieces of any other would blend a little differently along the
-    // cuts, where they interpolate anew.
-    const Vec2 size = bounds.max - bounds.min;
-    if (std::min(overlap.x, overlap.y) < kSmallestHolePixels || size.x * size.y < kLargeBoxPixels ||
-        quad.top != quad.bottom)
-    {
-        Append(batch);
-        return;
-    }
-    // The bands above and below the hidden part, and the two beside it.
-    const Vec2 low = _hidden->min;
-    const Vec2 high = _hidden->max;
-    const std::array<std::vector<Cut>, 4> bands{
-        std::vector<Cut>{{high, {0, 1}}},
-        {{low, {0, -1}}},
-        {{low, {0, 1}}, {high, {0, -1}}, {low, {-1, 0}}},
-        {{low, {0, 1}}, {high, {0, -1}}, {high, {1, 0}}},
-    };
-    const std::vector<CanvasVertex> whole = _polygon;
-    for (const std::vector<Cut>& band : bands)
-    {
-        _polygon = whole;
-        for (const Cut& cut : band)
-            ClipPolygon(cut);
-        if (!_polygon.empty())
-            Append(batch);
-    }
-}
 
-void Painter::Append(Batch& batch)
-{
+    Batch& batch = BatchFor(quad, aroundHidden);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
     for (std::uint32_t i = 2; i < _polygon.size(); ++i)
@@ -273,13 +241,13 @@ void Painter::Append(Batch& batch)
     batch.indexCount = _indices.size() - batch.firstIndex;
 }
 
-Painter::Batch& Painter::BatchFor(const Quad& quad)
+Painter::Batch& Painter::BatchFor(const Quad& quad, bool aroundHidden)
 {
     const Vec2 pixels = (quad.max - quad.min) * _pixelsPerUnit;
     const bool afterBoxes = !_batches.empty() && _batches.back().boxesOnly;
     const bool boxesOnly = quad.shape.z >= 0 && (afterBoxes || pixels.x * pixels.y >= kLargeBoxPixels);
-    if (_batches.empty() || boxesOnly != afterBoxes)
-        _batches.push_back({boxesOnly, _indices.size()});
+    if (_batches.empty() || boxesOnly != afterBoxes || aroundHidden != _batches.back().aroundHidden)
+        _batches.push_back({boxesOnly, aroundHidden, _indices.size()});
     return _batches.back();
 }
 

@@ -47,6 +47,9 @@ public:
     struct Batch
     {
         bool boxesOnly = false;
+        // Large shapes that reach into the hidden part, to be drawn around it by scissoring. Cutting them instead would
+        // give them other triangles, whose soft edges come out a shade apart.
+        bool aroundHidden = false;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
@@ -64,8 +67,8 @@ public:
 
     // Everything below is in the plane of this placement. It also drops the cuts.
     void SetPlacement(const ScreenPlacement& placement);
-    // Leaves out whatever falls within this part of the screen, which something opaque will cover later. Its corners
-    // must be whole pixels. Large shapes are drawn around it.
+    // Leaves out whatever falls wholly within this part of the screen, which something opaque will cover later, and
+    // puts large shapes that reach far into it in batches drawn around it. Its corners must be whole pixels.
     void SetHidden(const std::optional<Rect>& hidden) { _hidden = hidden; }
     // 0 is grey and 1 unchanged.
     void SetSaturation(float saturation) { _saturation = saturation; }
@@ -106,8 +109,7 @@ private:
     void EmitAround(const Quad& quad, Vec2 holeMin, Vec2 holeMax);
     void EmitPart(const Quad& quad, Vec2 min, Vec2 max);
     void Emit(const Quad& quad);
-    void Append(Batch& batch);
-    Batch& BatchFor(const Quad& quad);
+    Batch& BatchFor(const Quad& quad, bool aroundHidden);
     void ClipPolygon(const Cut& cut);
 
     Atlas& _atlas;

@@ -89,5 +89,42 @@ TEST_F(CanvasRendererTest, MoreLargePicturesThanTheAtlasHoldsAllShowInOneFrame)
     EXPECT_EQ(RgbAt(host.Capture(), 270, 480), 6);
 }
 
+// An opaque card leaves out what is drawn before it and lies behind it, and what shows beside it keeps every pixel: the
+// soft edges of the large shapes that reach under the card included.
+TEST_F(CanvasRendererTest, WhatAnOpaqueCardCoversChangesNoPixelBesideIt)
+{
+    AddBox(root, "Sky", Anchoring::Fill(), {.fill = Color::Hex(0x2e8fe8), .fillBottom = Color::Hex(0xbfe9ff)});
+    AddBox(root, "Dim", Anchoring::Fill(), {.fill = Color{0, 0, 0.2f, 0.5f}});
+    AddBox(root, "Page", Anchoring::Fill(Insets::All(40)),
+           {.fill = Color::Hex(0xdde4f0), .radius = 60, .shadow = {.blur = 40, .color = {0, 0, 0, 0.4f}}});
+    AddBox(root, "Moon", Anchoring::At(Anchor::kBottomLeft, {-200, 100}, {700, 700}),
+           {.fill = Color{1, 0.8f, 0.2f, 0.6f}, .fillBottom = Color{1, 0.5f, 0.2f, 0.6f}, .radius = BoxStyle::kRound});
+    Image& hidden = AddBox(root, "Hidden", Anchoring::Sized(300, 300), {.fill = Color::Hex(0x00ff00), .radius = 40});
+    Image& card = AddBox(root, "Card", Anchoring::At(Anchor::kCenter, {0, -30}, {900, 1100}),
+                         {.fill = Color::Hex(0xf4f7fc), .radius = 40, .shadow = {.blur = 30, .offset = {0, -8}}});
+    AddBox(card.object(), "Button", Anchoring::Bottom(200, Insets::All(60)),
+           {.fill = Color::Hex(0x3a8ee6), .radius = 30, .lip = {12, Color::Hex(0x2a6eb6)}});
+
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {720, 1280}, {1080, 1920}, {601, 1011}})
+    {
+        Resize(size.x, size.y);
+        card.SetOccludes(false);
+        const Picture whole = host.Capture();
+        card.SetOccludes(true);
+        const Picture covered = host.Capture();
+        int changed = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                changed += covered.at({x, y}) != whole.at({x, y}) ? 1 : 0;
+        EXPECT_EQ(changed, 0) << size.x << "x" << size.y;
+
+        // The box behind the card is left out.
+        const int triangles = host.Draw().triangles;
+        hidden.SetEnabled(false);
+        EXPECT_EQ(host.Draw().triangles, triangles) << size.x << "x" << size.y;
+        hidden.SetEnabled(true);
+    }
+}
+
 } // namespace
 } // namespace Nimbo

@@ -22,6 +22,15 @@ MeshPtr Cube(Paint paint)
     return mesh.Build();
 }
 
+int PixelsApart(const Picture& a, const Picture& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.size().y; ++y)
+        for (int x = 0; x < a.size().x; ++x)
+            apart += a.at({x, y}) != b.at({x, y}) ? 1 : 0;
+    return apart;
+}
+
 // White ground seen from straight above, under a sun that throws shadows one metre along +X for each metre of height.
 class RendererTest : public RuntimeTest
 {
@@ -184,16 +193,57 @@ TEST_P(StaticOrMovingTest, WhatAnOpaqueCardHidesIsLeftOutAndTheRestLooksTheSame)
     card.SetOccludes(true);
     const int some = trianglesDrawn();
     const Picture covered = host.Capture();
-    int changed = 0;
-    for (int y = 0; y < whole.size().y; ++y)
-        for (int x = 0; x < whole.size().x; ++x)
-            changed += covered.at({x, y}) != whole.at({x, y}) ? 1 : 0;
-    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(PixelsApart(covered, whole), 0);
     EXPECT_LT(some, all);
 
     // The cube wholly behind the card is left out.
     hidden.object().SetActive(false);
     EXPECT_EQ(trianglesDrawn(), some);
+}
+
+// The world's picture may be drawn smaller than the screen, and the screen smaller than the display; what the card
+// leaves out must follow both, and the card may lie anywhere.
+TEST_F(RendererTest, AnOpaqueCardHidesNothingThatShowsAtAnyScale)
+{
+    camera.SetPostProcessing(true);
+    SceneObject& canvas = AddObject("Canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<Canvas>();
+    Image& card = AddBox(canvas, "Card", Anchoring::At(Anchor::kCenter, {0, 0}, {700, 900}), {.fill = kWhite});
+    MeshBuilder lamp;
+    lamp.Box({0, 0, 0}, Vec3(1), Paint::Glowing(kRed));
+    const MeshPtr lampMesh = lamp.Build();
+    for (int i = -6; i <= 6; i += 2)
+        for (int j = -6; j <= 6; j += 2)
+        {
+            Place(lampMesh, {2.0f * i + 0.5f, 1, 2.0f * j}, (i + j) % 4 == 0);
+            Place(Cube(kBlue), {2.0f * i + 1.5f, 2, 2.0f * j + 1}, (i + j) % 4 != 0);
+        }
+
+    auto& screen = Runtime::Service<Screen>();
+    const std::tuple<float, Vec2, Vec2> cases[] = {
+        {1, {1, 1}, {0, 0}},
+        {0.5f, {1, 1}, {120, -200}},
+        {1, {0.75f, 0.75f}, {-150, 160}},
+        {0.6f, {0.8f, 0.9f}, {90, 250}},
+        {0.7f, {1, 1}, {-180, -300}},
+    };
+    for (const auto& [scale, resolution, offset] : cases)
+    {
+        screen.SetRenderScale(scale);
+        screen.SetResolution(static_cast<int>(200 * resolution.x), static_cast<int>(240 * resolution.y));
+        card.rectTransform().SetAnchoredPosition(offset);
+        card.SetOccludes(false);
+        host.Draw();
+        const int all = host.Draw().triangles;
+        const Picture whole = host.Capture();
+        card.SetOccludes(true);
+        host.Draw();
+        const int some = host.Draw().triangles;
+        const Picture covered = host.Capture();
+        EXPECT_EQ(PixelsApart(covered, whole), 0) << scale << " " << resolution.x << " " << offset.x;
+        EXPECT_LT(some, all) << scale << " " << resolution.x << " " << offset.x;
+    }
 }
 
 // The renderer looks again only at what changed, so each kind of change must reach the next frame.

@@ -10,9 +10,8 @@ constexpr Rect kHidden{{100, 100}, {300, 300}};
 struct Painted
 {
     float area = 0;
-    Rect bounds{Vec2(1e6f), Vec2(-1e6f)};
-    // Whether a triangle lies in the hidden part.
-    bool inHidden = false;
+    // Of the triangles in batches drawn around the hidden part.
+    float areaAround = 0;
 };
 
 // Paints one box in screen pixels.
@@ -27,30 +26,23 @@ Painted Paint(const Rect& rect, const BoxStyle& style, std::optional<Rect> hidde
     Painted painted;
     const auto vertices = painter.vertices();
     const auto indices = painter.indices();
-    for (std::size_t i = 0; i < indices.size(); i += 3)
+    for (const Painter::Batch& batch : painter.batches())
     {
-        const Vec2 a = vertices[indices[i]].position;
-        const Vec2 b = vertices[indices[i + 1]].position;
-        const Vec2 c = vertices[indices[i + 2]].position;
-        painted.area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        painted.bounds = {glm::min(painted.bounds.min, glm::min(a, glm::min(b, c))),
-                          glm::max(painted.bounds.max, glm::max(a, glm::max(b, c)))};
-        const Vec2 middle = (a + b + c) / 3.0f;
-        const bool inHidden =
-            glm::all(glm::greaterThan(middle, kHidden.min)) && glm::all(glm::lessThan(middle, kHidden.max));
-        painted.inHidden = painted.inHidden || inHidden;
+        for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
+        {
+            const Vec2 a = vertices[indices[i]].position;
+            const Vec2 b = vertices[indices[i + 1]].position;
+            const Vec2 c = vertices[indices[i + 2]].position;
+            const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            painted.area += area;
+            painted.areaAround += batch.aroundHidden ? area : 0;
+        }
     }
     return painted;
 }
 
-float OverlapArea(const Rect& a, const Rect& b)
-{
-    const Vec2 overlap = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), 0.0f);
-    return overlap.x * overlap.y;
-}
-
-// What something opaque will cover is not painted: a shape wholly inside is left out, a large one of a single colour
-// is painted around it, and any other is painted whole.
+// What something opaque will cover is not painted: a shape wholly inside is left out, a large one that reaches far in
+// keeps its triangles but is drawn around it, and any other is painted as it is.
 TEST(PainterTest, WhatWillBeCoveredIsLeftOutOrPaintedAround)
 {
     const BoxStyle plain{.fill = {0, 0, 0, 0.5f}};
@@ -65,7 +57,7 @@ TEST(PainterTest, WhatWillBeCoveredIsLeftOutOrPaintedAround)
         {"inside", {{150, 150}, {250, 250}}, plain, kNothing},
         {"over it", {{0, 0}, {400, 400}}, plain, kAround},
         {"over one side", {{200, -50}, {500, 450}}, plain, kAround},
-        {"in a gradient", {{0, 0}, {400, 400}}, gradient, kWhole},
+        {"in a gradient", {{0, 0}, {400, 400}}, gradient, kAround},
         {"a sliver over it", {{290, 0}, {600, 400}}, plain, kWhole},
         {"small", {{250, 250}, {350, 350}}, plain, kWhole},
         {"beside it", {{400, 0}, {700, 400}}, plain, kWhole},
@@ -74,14 +66,10 @@ TEST(PainterTest, WhatWillBeCoveredIsLeftOutOrPaintedAround)
     {
         const Painted whole = Paint(rect, style, std::nullopt);
         const Painted painted = Paint(rect, style, kHidden);
-        const float expectedArea = expected == kNothing ? 0
-                                   : expected == kWhole ? whole.area
-                                                        : whole.area - OverlapArea(whole.bounds, kHidden);
-        EXPECT_NEAR(painted.area, expectedArea, 1) << name;
-        if (expected == kAround)
-        {
-            EXPECT_FALSE(painted.inHidden) << name;
-        }
+        EXPECT_GT(whole.area, 0) << name;
+        EXPECT_EQ(whole.areaAround, 0) << name;
+        EXPECT_EQ(painted.area, expected == kNothing ? 0 : whole.area) << name;
+        EXPECT_EQ(painted.areaAround, expected == kAround ? whole.area : 0) << name;
     }
 }
 
