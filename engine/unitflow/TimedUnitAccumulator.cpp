@@ -68,6 +68,7 @@ void TimedUnitAccumulator::OnEngineUpdate()
     const float deltaTime = Engine::deltaTime();
     Timer* const timers = _timers.data();
     const std::size_t count = _timers.size();
+    const bool wasReady = count > 0 && timers[count - 1].timer >= 0;
     std::size_t first = 0;
     for (; first < count; ++first)
     {
@@ -87,6 +88,8 @@ void TimedUnitAccumulator::OnEngineUpdate()
     }
     const int ready = static_cast<int>(count - first);
     const float mean = ready > 0 ? sum / static_cast<float>(ready) : 0.0f;
+    if (ready > 0 && !wasReady)
+        NotifyWatchers();
 
     _justReady.clear();
     if (!allMarked)

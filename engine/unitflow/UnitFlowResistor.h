@@ -22,7 +22,8 @@ public:
     explicit UnitFlowResistor(ResourceType type);
 
     int Process(int amount, DataDirection direction) override;
-    int GetAmountAvailable(DataDirection direction) const override;
+    int GetAmountAvailable(DataDirection direction) const final;
+    bool Watch(IUnitNodeWatcher& watcher) final;
 
     float progress() const override { return _resistanceInstruction.progress(); }
     bool isIdle() const { return _inputSlot.isEmpty() && _outputSlot.isEmpty(); }
@@ -52,6 +53,7 @@ private:
     IdentityResourceDepot _inputSlot;
     IdentityResourceDepot _outputSlot;
     ResistanceInstruction _resistanceInstruction;
+    UnitNodeWatchers _watchers;
 };
 
 } // namespace NimboEngine
