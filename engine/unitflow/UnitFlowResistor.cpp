@@ -1,15 +1,29 @@
 #include "engine/unitflow/UnitFlowResistor.h"
 
+#include "engine/core/Engine.h"
 #include "platform/base/Log.h"
 
 namespace NimboEngine {
 
-UnitFlowResistor::ResistanceInstruction::ResistanceInstruction(const IPowerAttribute& power, IResourceDepot& begin,
-                                                               IResourceDepot& end)
+UnitFlowResistor::ResistanceInstruction::ResistanceInstruction(const IPowerAttribute& power,
+                                                               IdentityResourceDepot& begin, IdentityResourceDepot& end)
     : ResourceTransferInstruction(std::make_shared<DelegateResourceProcessor>(power, begin),
                                   std::make_shared<DelegateResourceProcessor>(power, end), resource::one),
-      _begin(begin), _end(end)
+      _power(power), _begin(begin), _end(end)
 {}
+
+void UnitFlowResistor::ResistanceInstruction::OnUpdate()
+{
+    // Each end limits the move to its power over the tick.
+    const resource perTick(_power.power() * Engine::deltaTime());
+    const resource step =
+        resource::Min(resource::Min(_begin.fill(), perTick), resource::Min(_end.remaining(), perTick));
+    if (step <= resource::zero)
+        return;
+    const resource pulled = _begin.PullResources(step);
+    _end.PushResources(pulled);
+    OnMoved(pulled);
+}
 
 float UnitFlowResistor::ResistanceInstruction::progress() const
 {

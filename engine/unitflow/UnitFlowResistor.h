@@ -38,14 +38,19 @@ private:
     class ResistanceInstruction final : public ResourceTransferInstruction
     {
     public:
-        ResistanceInstruction(const IPowerAttribute& power, IResourceDepot& begin, IResourceDepot& end);
+        ResistanceInstruction(const IPowerAttribute& power, IdentityResourceDepot& begin, IdentityResourceDepot& end);
 
         float progress() const override;
         void ResetCallbacks() override {}
 
+    protected:
+        // What the ends as processors would do, without going through them.
+        void OnUpdate() override;
+
     private:
-        const IResourceDepot& _begin;
-        const IResourceDepot& _end;
+        const IPowerAttribute& _power;
+        IdentityResourceDepot& _begin;
+        IdentityResourceDepot& _end;
     };
 
     class DirectOutput;
