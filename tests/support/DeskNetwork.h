@@ -30,9 +30,9 @@ struct UnwatchedNode final : IUnitProcessor
     IUnitProcessor* node;
 };
 
-inline std::weak_ordering MostRoomFirst(const UnitFlowChain& l, const UnitFlowChain& r)
+inline std::int64_t MostRoomFirst(const UnitFlowChain& chain)
 {
-    return r.GetAmountAvailable(DataDirection::Push) <=> l.GetAmountAvailable(DataDirection::Push);
+    return -std::int64_t{chain.GetAmountAvailable(DataDirection::Push)};
 }
 
 struct DeskNetwork
