@@ -44,8 +44,13 @@ void ResourceTransferInstruction::OnUpdate()
 
     const resource pulled = _source->Process(step, DataDirection::Pull);
     _target->Process(pulled, DataDirection::Push);
-    _processed += pulled;
-    onResourceTransferProgress.Raise(*this, pulled);
+    OnMoved(pulled);
+}
+
+void ResourceTransferInstruction::OnMoved(resource moved)
+{
+    _processed += moved;
+    onResourceTransferProgress.Raise(*this, moved);
 }
 
 resource ResourceTransferInstruction::GetAmountToProcess(float deltaTime, const IResourceProcessor& source,

@@ -35,6 +35,9 @@ protected:
     virtual resource GetAmountToProcess(float deltaTime, const IResourceProcessor& source,
                                         const IResourceProcessor& target) const;
 
+    // For a kind that moves the amount by itself.
+    void OnMoved(resource moved);
+
 private:
     Link<IResourceProcessor> _source;
     Link<IResourceProcessor> _target;

@@ -1,7 +1,5 @@
 #include "engine/unitflow/ParallelUnitFlow.h"
 
-#include "engine/util/Util.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -24,9 +22,9 @@ IUnitProcessor& IParallelUnitFlowOutput::GetOutput(int index) const
     return *outputs[static_cast<std::size_t>(index)];
 }
 
-ParallelUnitFlowSplitter::ParallelUnitFlowSplitter(IUnitProcessor& sharedInput, Comparison comparison,
+ParallelUnitFlowSplitter::ParallelUnitFlowSplitter(IUnitProcessor& sharedInput, Preference preference,
                                                    int maxChainCount)
-    : _sharedInput(&sharedInput), _comparison(std::move(comparison)), _maxChainsCount(maxChainCount)
+    : _sharedInput(&sharedInput), _preference(std::move(preference)), _maxChainsCount(maxChainCount)
 {}
 
 UnitFlowChain* ParallelUnitFlowSplitter::AppendChain(std::vector<UnitNode> nodes)
@@ -58,7 +56,18 @@ void ParallelUnitFlowSplitter::Distribute(int units)
     if (units <= 0)
         return;
 
-    Util::StableSort(_flowChains, [this](const auto& l, const auto& r) { return _comparison(*l, *r); });
+    // Stably, by insertion, which leaves chains that are already in order as they are.
+    _preferences.clear();
+    for (const std::unique_ptr<UnitFlowChain>& chain : _flowChains)
+        _preferences.push_back(_preference(*chain));
+    for (std::size_t sorted = 1; sorted < _flowChains.size(); ++sorted)
+    {
+        for (std::size_t i = sorted; i > 0 && _preferences[i] < _preferences[i - 1]; --i)
+        {
+            std::swap(_preferences[i], _preferences[i - 1]);
+            std::swap(_flowChains[i], _flowChains[i - 1]);
+        }
+    }
 
     // By index, because a listener may append a chain.
     for (std::size_t i = 0; i < _flowChains.size() && units > 0; ++i)

@@ -3,7 +3,7 @@
 
 #include "engine/unitflow/UnitFlowChain.h"
 
-#include <compare>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -28,8 +28,8 @@ public:
 class ParallelUnitFlowSplitter : public EngineObject, public IParallelUnitFlowOutput
 {
 public:
-    // Less is served first.
-    using Comparison = std::function<std::weak_ordering(const UnitFlowChain&, const UnitFlowChain&)>;
+    // Less is served first. Asked once for each chain in every tick with a unit to give.
+    using Preference = std::function<std::int64_t(const UnitFlowChain&)>;
 
     enum class PullMode
     {
@@ -37,7 +37,7 @@ public:
         Max = 1, // the first chain with room gets everything, and must be able to take it
     };
 
-    ParallelUnitFlowSplitter(IUnitProcessor& sharedInput, Comparison comparison, int maxChainCount);
+    ParallelUnitFlowSplitter(IUnitProcessor& sharedInput, Preference preference, int maxChainCount);
 
     // Null, and nothing changes, without nodes or when the splitter is full: AppendChain({&queue, &permit, &desk}).
     UnitFlowChain* AppendChain(std::vector<UnitNode> nodes);
@@ -66,7 +66,8 @@ private:
     std::vector<std::unique_ptr<UnitFlowChain>> _flowChains;
     std::unique_ptr<UnitFlowChain> _fallbackChain;
     std::vector<UnitNode> _outputs;
-    Comparison _comparison;
+    Preference _preference;
+    std::vector<std::int64_t> _preferences; // of the chains in their order, while they are sorted
     std::function<bool()> _fallbackFirstSwitch;
     int _maxChainsCount;
     int _pullAmountPerChain = 1;

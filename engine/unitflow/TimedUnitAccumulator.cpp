@@ -63,26 +63,48 @@ void TimedUnitAccumulator::RemoveMostOverdueTimer()
 
 void TimedUnitAccumulator::OnEngineUpdate()
 {
+    // The same length added to every time keeps them in order, so the ready units are the last ones: the first loop
+    // stops where they begin, and the second adds up their times without asking each whether it is ready.
     const float deltaTime = Engine::deltaTime();
-    float sum = 0;
-    int ready = 0;
-    _justReady.clear();
-    for (Timer& unit : _timers)
+    Timer* const timers = _timers.data();
+    const std::size_t count = _timers.size();
+    const bool wasReady = count > 0 && timers[count - 1].timer >= 0;
+    std::size_t first = 0;
+    for (; first < count; ++first)
     {
-        unit.timer += deltaTime;
-        if (unit.timer < 0)
-            continue;
-        sum += unit.timer;
-        ++ready;
-        if (!std::exchange(unit.marked, true))
-            _justReady.push_back(unit.id);
+        const float timer = timers[first].timer + deltaTime;
+        if (!(timer < 0))
+            break;
+        timers[first].timer = timer;
+    }
+
+    float sum = 0;
+    bool allMarked = true;
+    for (std::size_t i = first; i < count; ++i)
+    {
+        timers[i].timer += deltaTime;
+        sum += timers[i].timer;
+        allMarked &= timers[i].marked;
+    }
+    const int ready = static_cast<int>(count - first);
+    const float mean = ready > 0 ? sum / static_cast<float>(ready) : 0.0f;
+    if (ready > 0 && !wasReady)
+        NotifyWatchers();
+
+    _justReady.clear();
+    if (!allMarked)
+    {
+        for (std::size_t i = first; i < count; ++i)
+        {
+            if (!std::exchange(timers[i].marked, true))
+                _justReady.push_back(timers[i].id);
+        }
     }
 
     // Only now, since a listener may add or take units.
     for (const UnitId id : _justReady)
         onUnitReadyToPull.Raise(id);
 
-    const float mean = ready > 0 ? sum / static_cast<float>(ready) : 0.0f;
     if (ready > 0 && std::trunc(mean) != std::trunc(_averagePullTimer))
         onAveragePullTimer.Raise(mean);
     _averagePullTimer = mean;

@@ -41,7 +41,7 @@ public:
 
     TimedUnitAccumulator(int capacity, ResourceType type, TimerCallback timerCallback);
 
-    int GetAmountAvailable(DataDirection direction) const override;
+    int GetAmountAvailable(DataDirection direction) const final;
 
     // As of the end of the last tick: neither a pull nor the unit that onUnitReadyToPull is announcing shows yet.
     int readyToPull() const { return _readyCounter; }

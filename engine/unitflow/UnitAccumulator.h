@@ -18,6 +18,7 @@ public:
 
     int Process(int amount, DataDirection direction) override;
     int GetAmountAvailable(DataDirection direction) const override;
+    bool Watch(IUnitNodeWatcher& watcher) final;
 
     int fill() const { return _depot.currentValue(); }
     int capacity() const { return _depot.targetValue(); }
@@ -25,16 +26,20 @@ public:
     Property& depot() { return _depot; }
     const Property& depot() const { return _depot; }
 
-    void SetCapacity(int capacity) { _depot = Property(_depot, capacity); }
+    void SetCapacity(int capacity);
 
     // Raises no event.
-    void ResetFill() { _depot.ResetCurrentValue(); }
+    void ResetFill();
 
 protected:
     virtual void OnAmountProcessed(int units, DataDirection direction) { onFlowProcessed.Raise(units, direction); }
 
+    // For what changes the amounts available other than through the depot: a subclass that answers otherwise calls it.
+    void NotifyWatchers() const { _watchers.Notify(); }
+
 private:
     Property _depot;
+    UnitNodeWatchers _watchers;
 };
 
 // An accumulator that can also be the end of a transfer: fractions gather in front of it until they make a unit.

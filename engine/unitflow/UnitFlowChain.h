@@ -11,8 +11,8 @@
 namespace NimboEngine {
 
 // Each tick moves one unit over every link that has one to give and room to take it. Seen as a node, a chain is its
-// first node.
-class UnitFlowChain : public EngineObject, public IUnitProcessor
+// first node. A chain with nothing to move sleeps until one of its nodes tells of a change, unless one of them cannot.
+class UnitFlowChain final : public EngineObject, public IUnitProcessor, public IUnitNodeWatcher
 {
 public:
     // Throws std::invalid_argument without nodes.
@@ -32,17 +32,21 @@ public:
     void EngineUpdate() override;
 
 private:
+    void OnNodeChanged() override { Wake(); }
+    void OnNodeSilenced() override;
+
     std::vector<UnitNode> _chain;
+    bool _nodesTellOfChanges = true;
 };
 
 // Its room is its next node's, limited to its permits while it is enabled.
-class UnitFlowSemaphore : public IUnitProcessor
+class UnitFlowSemaphore final : public IUnitProcessor, public IUnitNodeWatcher
 {
 public:
     explicit UnitFlowSemaphore(int maxPermits) : _maxCounter(maxPermits) {}
 
     bool enabled() const { return _enabled; }
-    void SetEnabled(bool enabled) { _enabled = enabled; }
+    void SetEnabled(bool enabled);
 
     // Both stop at the maximum.
     void Increment(int permits = 1);
@@ -54,13 +58,20 @@ public:
 
     int Process(int amount, DataDirection direction) override;
     int GetAmountAvailable(DataDirection direction) const override;
+    // Only while its next node tells of its own changes too.
+    bool Watch(IUnitNodeWatcher& watcher) override;
 
 private:
+    void OnNodeChanged() override { _watchers.Notify(); }
+    void OnNodeSilenced() override;
+
     bool _enabled = true;
+    bool _silent = false;
     int _counter = 0;
     int _maxCounter;
     int _pullCounter = 0; // passed and not yet taken
     UnitNode _nextFlowNode;
+    UnitNodeWatchers _watchers;
     std::unique_ptr<UnitFlowChain> _flowForwarder;
 };
 

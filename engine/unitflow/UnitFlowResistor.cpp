@@ -1,15 +1,29 @@
 #include "engine/unitflow/UnitFlowResistor.h"
 
+#include "engine/core/Engine.h"
 #include "platform/base/Log.h"
 
 namespace NimboEngine {
 
-UnitFlowResistor::ResistanceInstruction::ResistanceInstruction(const IPowerAttribute& power, IResourceDepot& begin,
-                                                               IResourceDepot& end)
+UnitFlowResistor::ResistanceInstruction::ResistanceInstruction(const IPowerAttribute& power,
+                                                               IdentityResourceDepot& begin, IdentityResourceDepot& end)
     : ResourceTransferInstruction(std::make_shared<DelegateResourceProcessor>(power, begin),
                                   std::make_shared<DelegateResourceProcessor>(power, end), resource::one),
-      _begin(begin), _end(end)
+      _power(power), _begin(begin), _end(end)
 {}
+
+void UnitFlowResistor::ResistanceInstruction::OnUpdate()
+{
+    // Each end limits the move to its power over the tick.
+    const resource perTick(_power.power() * Engine::deltaTime());
+    const resource step =
+        resource::Min(resource::Min(_begin.fill(), perTick), resource::Min(_end.remaining(), perTick));
+    if (step <= resource::zero)
+        return;
+    const resource pulled = _begin.PullResources(step);
+    _end.PushResources(pulled);
+    OnMoved(pulled);
+}
 
 float UnitFlowResistor::ResistanceInstruction::progress() const
 {
@@ -30,6 +44,9 @@ public:
 private:
     void OnAmountProcessed(resource moved, DataDirection) override
     {
+        if (moved == resource::zero)
+            return;
+        _resistance._watchers.Notify();
         if (moved > resource::zero && _resistance.isIdle())
             _resistance._resistanceInstruction.OnFinished();
     }
@@ -52,6 +69,7 @@ int UnitFlowResistor::Process(int amount, DataDirection direction)
         if (amount <= 0 || !isIdle())
             return 0;
         _inputSlot.PushResources(amount);
+        _watchers.Notify();
         _resistanceInstruction.Begin();
         return 1;
     }
@@ -61,8 +79,15 @@ int UnitFlowResistor::Process(int amount, DataDirection direction)
     if (!_inputSlot.isEmpty())
         Log::Error("Pulling from FlowResistor, when value in input slot is non zero! {}", _inputSlot.fill().ToString());
     _outputSlot.PullResources(resource::one);
+    _watchers.Notify();
     _resistanceInstruction.OnFinished();
     return 1;
+}
+
+bool UnitFlowResistor::Watch(IUnitNodeWatcher& watcher)
+{
+    _watchers.Add(watcher);
+    return true;
 }
 
 int UnitFlowResistor::GetAmountAvailable(DataDirection direction) const
@@ -80,8 +105,15 @@ std::shared_ptr<IResourceProcessor> UnitFlowResistor::GetDirectOutput()
 void UnitFlowResistor::EngineUpdate()
 {
     OnEngineUpdate();
-    if (!_inputSlot.isEmpty())
-        _resistanceInstruction.Update();
+    if (_inputSlot.isEmpty())
+        return;
+
+    // The unit goes over bit by bit, but what the resistor can give or take changes only at the end.
+    const int pullable = GetAmountAvailable(DataDirection::Pull);
+    const int room = GetAmountAvailable(DataDirection::Push);
+    _resistanceInstruction.Update();
+    if (GetAmountAvailable(DataDirection::Pull) != pullable || GetAmountAvailable(DataDirection::Push) != room)
+        _watchers.Notify();
 }
 
 } // namespace NimboEngine

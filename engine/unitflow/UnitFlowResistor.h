@@ -22,7 +22,8 @@ public:
     explicit UnitFlowResistor(ResourceType type);
 
     int Process(int amount, DataDirection direction) override;
-    int GetAmountAvailable(DataDirection direction) const override;
+    int GetAmountAvailable(DataDirection direction) const final;
+    bool Watch(IUnitNodeWatcher& watcher) final;
 
     float progress() const override { return _resistanceInstruction.progress(); }
     bool isIdle() const { return _inputSlot.isEmpty() && _outputSlot.isEmpty(); }
@@ -37,14 +38,19 @@ private:
     class ResistanceInstruction final : public ResourceTransferInstruction
     {
     public:
-        ResistanceInstruction(const IPowerAttribute& power, IResourceDepot& begin, IResourceDepot& end);
+        ResistanceInstruction(const IPowerAttribute& power, IdentityResourceDepot& begin, IdentityResourceDepot& end);
 
         float progress() const override;
         void ResetCallbacks() override {}
 
+    protected:
+        // What the ends as processors would do, without going through them.
+        void OnUpdate() override;
+
     private:
-        const IResourceDepot& _begin;
-        const IResourceDepot& _end;
+        const IPowerAttribute& _power;
+        IdentityResourceDepot& _begin;
+        IdentityResourceDepot& _end;
     };
 
     class DirectOutput;
@@ -52,6 +58,7 @@ private:
     IdentityResourceDepot _inputSlot;
     IdentityResourceDepot _outputSlot;
     ResistanceInstruction _resistanceInstruction;
+    UnitNodeWatchers _watchers;
 };
 
 } // namespace NimboEngine

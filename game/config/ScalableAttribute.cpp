@@ -3,6 +3,7 @@
 #include "game/progression/BoosterCatalog.h"
 #include "platform/base/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Nimbo {
@@ -73,6 +74,12 @@ currency ReadCurrency(const Json& json)
     return {json["researchPoints"].AsDouble(0), CurrencyType::ResearchPoints};
 }
 
+ScalableAttribute::ScalableAttribute(Curve curve) : _curve(std::move(curve))
+{
+    _followsClock = std::ranges::any_of(_curve.boosters, &Booster::followsClock);
+    Reset();
+}
+
 ScalableAttribute::ScalableAttribute(const Json& json, const BoosterCatalog& boosters)
     : ScalableAttribute(ReadCurve(json, boosters))
 {}
@@ -100,6 +107,7 @@ bool ScalableAttribute::Upgrade()
     _valueScale = isLinear() ? ScaleLinearly(_valueScale, step) : ScaleExponentially(_valueScale, step);
     _costScale = ScaleExponentially(_costScale, _curve.costIncrease);
     ++_level;
+    OnBoostChanged();
     return true;
 }
 
@@ -110,6 +118,7 @@ bool ScalableAttribute::SetLevel(int level)
     _valueScale = GetScaleAtLevel(level, _curve.upgradeStep, _curve.scalingType);
     _costScale = GetScaleAtLevel(level, _curve.costIncrease, ScalingType::Exponential);
     _level = level;
+    OnBoostChanged();
     return true;
 }
 
@@ -118,6 +127,7 @@ void ScalableAttribute::Reset()
     _costScale = 1;
     _valueScale = isLinear() ? 0 : 1;
     _level = isLinear() && _curve.baseValue == 0 ? 0 : 1;
+    OnBoostChanged();
 }
 
 double ScalableAttribute::GetScaleAtLevel(int level, double upgradeStep, ScalingType scalingType) const

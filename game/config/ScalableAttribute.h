@@ -4,6 +4,7 @@
 #include "engine/core/Currency.h"
 #include "game/model/AttributeState.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -48,11 +49,20 @@ public:
     };
 
     ScalableAttribute() { Reset(); }
-    explicit ScalableAttribute(Curve curve) : _curve(std::move(curve)) { Reset(); }
+    explicit ScalableAttribute(Curve curve);
     ScalableAttribute(const Json& json, const BoosterCatalog& boosters);
 
-    // Boosts are read afresh each time, so a booster that changes takes effect at once.
-    double value() const { return GetValue(_valueScale); }
+    // A booster that changes takes effect at once. The value is remembered until any attribute or booster changes,
+    // unless a booster of it follows the clock, and then it is worked out afresh each time.
+    double value() const
+    {
+        if (_valueChanges != s_changes)
+        {
+            _value = GetValue(_valueScale);
+            _valueChanges = _followsClock ? 0 : s_changes;
+        }
+        return _value;
+    }
     float floatValue() const { return static_cast<float>(value()); }
     // The nearest integer, halves to even.
     int intValue() const;
@@ -79,7 +89,16 @@ public:
     void Persist(ScalableAttributeState& state) const { state.level = _level; }
     void Restore(const ScalableAttributeState& state) { SetLevel(state.level); }
 
+    // Whether a booster of it, or of one of its boosters, lasts only until a moment on the clock.
+    bool followsClock() const { return _followsClock; }
+
+    // For a booster whose boost changes other than through an attribute of its own: every value is worked out again.
+    static void OnBoostChanged() { ++s_changes; }
+
 private:
+    // Counts the changes of attributes and boosters; no value was worked out at 0.
+    inline static std::uint64_t s_changes = 1;
+
     bool isLinear() const { return _curve.scalingType == ScalingType::Linear; }
     double GetScaleAtLevel(int level, double upgradeStep, ScalingType scalingType) const;
     double GetValue(double scale) const;
@@ -89,6 +108,9 @@ private:
     double _valueScale = 0;
     double _costScale = 1;
     int _level = 0;
+    bool _followsClock = false;
+    mutable double _value = 0;
+    mutable std::uint64_t _valueChanges = 0; // s_changes when _value was worked out
 };
 
 // For counts and capacities, which are read through intValue().

@@ -63,12 +63,16 @@ LevelBooster::LevelBooster(std::string name, const Json& json) : Booster(std::mo
     }
     if (_milestones.empty())
         json["milestones"].Fail("at least one milestone");
+    ScalableAttribute::OnBoostChanged();
 }
 
 void LevelBooster::OnUpgrade(const ExposedAttribute& attribute)
 {
     if (attribute.level() == nextBoostLevel())
+    {
         _boostLevel = nextIndex();
+        ScalableAttribute::OnBoostChanged();
+    }
 }
 
 void LevelBooster::Restore(const ScalableAttributeState& state)
@@ -76,6 +80,13 @@ void LevelBooster::Restore(const ScalableAttributeState& state)
     _boostLevel = 0;
     while (_boostLevel != nextIndex() && nextBoostLevel() <= state.level)
         ++_boostLevel;
+    ScalableAttribute::OnBoostChanged();
+}
+
+void LevelBooster::OnReset()
+{
+    _boostLevel = 0;
+    ScalableAttribute::OnBoostChanged();
 }
 
 TimedBooster::TimedBooster(std::string name, const Json& json, const BoosterCatalog& boosters)

@@ -15,6 +15,8 @@ class Booster : public ConfigBase, public IStatePersister<BoosterState>
 public:
     virtual double boost() const = 0;
     virtual bool active() const { return true; }
+    // Whether the boost may change with the clock alone.
+    virtual bool followsClock() const { return false; }
 
     const Sprite& boosterIcon() const { return _boosterIcon; }
     const std::string& titleLocalizationTerm() const { return _titleLocTerm; }
@@ -47,6 +49,7 @@ public:
 
     double boost() const override { return boostValue() + 1; }
     bool active() const override { return level() > 0; }
+    bool followsClock() const override { return _boost.followsClock(); }
     double boostValue() const { return _boost.value(); }
     float nextBoostValue() const { return static_cast<float>(_boost.nextUpgradeGain()); }
 
@@ -98,7 +101,7 @@ private:
         double multiplier;
     };
 
-    void OnReset() override { _boostLevel = 0; }
+    void OnReset() override;
     std::size_t nextIndex() const { return std::min(_boostLevel + 1, _milestones.size() - 1); }
 
     std::vector<Milestone> _milestones{{1, 1.0}, {10, 1.1f}, {25, 1.25}, {50, 1.5}, {75, 1.75}, {100, 2.0}};
@@ -114,6 +117,7 @@ public:
 
     double boost() const override { return active() ? _boost.value() : 1; }
     bool active() const override;
+    bool followsClock() const override { return true; }
 
     DateTime boosterTimeEnd() const { return _boosterTimeEnd; }
     int minutesMax() const { return _minutesMax; }

@@ -33,9 +33,9 @@ BoardingSection::BoardingSection(const BoardingSectionConfig& config, SectionEve
     flowSplitter().SetPullMode(ParallelUnitFlowSplitter::PullMode::Max);
 }
 
-std::weak_ordering BoardingSection::CompareFlowChains(const UnitFlowChain& l, const UnitFlowChain& r) const
+std::int64_t BoardingSection::FlowChainPreference(const UnitFlowChain& chain) const
 {
-    return RadarTimeOf(l) <=> RadarTimeOf(r);
+    return RadarTimeOf(chain).ticks();
 }
 
 BoardingSectionController::BoardingSectionController(BoardingSectionConfig& config,

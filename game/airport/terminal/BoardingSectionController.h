@@ -32,7 +32,8 @@ public:
 
 private:
     // The desk whose aircraft was announced first is served first.
-    std::weak_ordering CompareFlowChains(const UnitFlowChain& l, const UnitFlowChain& r) const override;
+    // The desk whose aircraft came first.
+    std::int64_t FlowChainPreference(const UnitFlowChain& chain) const override;
 
     UnitAccumulator _unboardingHall;
     std::optional<UnitFlowChain> _chain;

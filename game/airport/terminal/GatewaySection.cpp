@@ -15,7 +15,7 @@ GatewaySection::GatewaySection(const TerminalSectionConfig& config, SectionEvent
                                HallCallback hallCallback)
     : TerminalSection(config.capacity(), adapter, std::move(hallCallback)), _sectionConfig(config),
       _flowSplitter(
-          input(), [this](const auto& l, const auto& r) { return CompareFlowChains(l, r); }, kMaxChainCount)
+          input(), [this](const UnitFlowChain& chain) { return FlowChainPreference(chain); }, kMaxChainCount)
 {
     input().SetName(config.name() + " Hall");
 }
@@ -44,9 +44,9 @@ std::span<const UnitNode> GatewaySection::GetOutputs() const
     return _flowJoin ? std::span(&_joinOutput, 1) : _flowSplitter.GetOutputs();
 }
 
-std::weak_ordering GatewaySection::CompareFlowChains(const UnitFlowChain& l, const UnitFlowChain& r) const
+std::int64_t GatewaySection::FlowChainPreference(const UnitFlowChain& chain) const
 {
-    return r.GetAmountAvailable(DataDirection::Push) <=> l.GetAmountAvailable(DataDirection::Push);
+    return -std::int64_t{chain.GetAmountAvailable(DataDirection::Push)};
 }
 
 } // namespace Nimbo

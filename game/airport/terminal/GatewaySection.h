@@ -49,8 +49,8 @@ public:
 protected:
     ParallelUnitFlowSplitter& flowSplitter() { return _flowSplitter; }
 
-    // The chain with the most room in its first node is served first.
-    virtual std::weak_ordering CompareFlowChains(const UnitFlowChain& l, const UnitFlowChain& r) const;
+    // Less is served first: here the chain with the most room in its first node.
+    virtual std::int64_t FlowChainPreference(const UnitFlowChain& chain) const;
     virtual void OnChainAdded(UnitFlowChain* /*chain*/) {}
 
 private:

@@ -208,6 +208,148 @@ TEST_F(UnitFlowTest, ASemaphorePassesOneUnitPerPermitUntilItIsDisabled)
     EXPECT_EQ(before.fill(), 5);
 }
 
+// Counts the questions put to a node, and tells of its changes only if allowed to and its node does.
+struct CountedNode final : IUnitProcessor
+{
+    CountedNode(IUnitProcessor& node, bool tells) : node(&node), tells(tells) {}
+    int Process(int amount, DataDirection direction) override { return node->Process(amount, direction); }
+    int GetAmountAvailable(DataDirection direction) const override
+    {
+        ++asked;
+        return node->GetAmountAvailable(direction);
+    }
+    bool Watch(IUnitNodeWatcher& watcher) override { return tells && node->Watch(watcher); }
+
+    IUnitProcessor* node;
+    bool tells;
+    mutable int asked = 0;
+};
+
+TEST_F(UnitFlowTest, AChainWithNothingToMoveAsksAgainOnlyOnceANodeTellsOfAChange)
+{
+    enum class Middle
+    {
+        None,
+        Semaphore, // which moves units on to the end by itself
+        Desk,
+    };
+    const struct
+    {
+        const char* name;
+        bool firstTells;
+        Middle middle;
+        bool lastTells;
+        int asksInSixIdleTicks;
+    } cases[] = {
+        {"every node tells", true, Middle::None, true, 1},
+        {"the first cannot tell", false, Middle::None, true, 6},
+        {"through a semaphore", true, Middle::Semaphore, true, 1},
+        {"through a semaphore whose next node cannot tell", true, Middle::Semaphore, false, 6},
+        {"through a desk", true, Middle::Desk, true, 1},
+    };
+    for (const auto& test : cases)
+    {
+        UnitAccumulator first(kPeople);
+        UnitAccumulator last(1, kPeople);
+        CountedNode counted(first, test.firstTells);
+        UnwatchedNode unwatchedLast(last);
+        IUnitProcessor& end = test.lastTells ? static_cast<IUnitProcessor&>(last) : unwatchedLast;
+        UnitFlowSemaphore permit(1);
+        permit.SetEnabled(false);
+        FixedResistor desk(2);
+        std::optional<UnitFlowChain> chain;
+        if (test.middle == Middle::Semaphore)
+        {
+            permit.SetNextNode(end, true);
+            chain.emplace(counted, permit);
+        }
+        else if (test.middle == Middle::Desk)
+        {
+            chain.emplace(counted, desk, end);
+        }
+        else
+        {
+            chain.emplace(counted, end);
+        }
+
+        Tick(6);
+        EXPECT_EQ(counted.asked, test.asksInSixIdleTicks) << test.name;
+
+        // Each unit waits for room at the end, which a pull and then a larger capacity make.
+        first.Process(3, kPush);
+        Tick(30);
+        EXPECT_EQ(last.fill(), 1) << test.name;
+        EXPECT_EQ(last.Process(1, kPull), 1) << test.name;
+        Tick(30);
+        EXPECT_EQ(last.fill(), 1) << test.name;
+        last.SetCapacity(2);
+        Tick(30);
+        EXPECT_THAT((std::array{first.fill(), last.fill()}), ElementsAre(0, 2)) << test.name;
+    }
+}
+
+// What every node holds, as far as it shows.
+std::vector<int> Snapshot(const DeskNetwork& network)
+{
+    std::vector<int> state{network.entrance.fill(), network.hall.fill(), network.hall.readyToPull(),
+                           network.exit.fill()};
+    for (const DeskNetwork::Desk& desk : network.desks)
+    {
+        state.insert(state.end(), {desk.queue.fill(), desk.queue.readyToPull(), desk.permit.counter(),
+                                   desk.permit.GetAmountAvailable(kPull), desk.gate.isIdle() ? 0 : 1});
+    }
+    return state;
+}
+
+// The same play on two networks: a sleeping chain must miss nothing that one which asks every tick would move.
+TEST_F(UnitFlowTest, SleepingChainsMoveEveryUnitThatChainsAskingEveryTickWould)
+{
+    constexpr int kDesks = 6;
+    RandomSource sleepingWalks(99);
+    RandomSource askingWalks(99);
+    DeskNetwork sleeping(1, kDesks, sleepingWalks, DeskNetwork::Chains::Sleeping);
+    DeskNetwork asking(1, kDesks, askingWalks, DeskNetwork::Chains::AskingEveryTick);
+    const auto both = [&](const auto& action) {
+        action(sleeping);
+        action(asking);
+    };
+
+    RandomSource random(7);
+    int left = 0;
+    for (int tick = 0; tick < 20'000; ++tick)
+    {
+        const auto desk = static_cast<std::size_t>(random.Range(0, kDesks));
+        if (random.Chance(0.1f))
+            both([units = random.Range(1, 6)](DeskNetwork& network) { network.entrance.Process(units, kPush); });
+        if (random.Chance(0.3f))
+            both([desk](DeskNetwork& network) { network.desks[desk].permit.Increment(); });
+        if (random.Chance(0.01f))
+        {
+            both([desk, on = random.Chance(0.5f)](DeskNetwork& network) { network.desks[desk].permit.SetEnabled(on); });
+        }
+        if (random.Chance(0.01f))
+            both([desk, rate = random.Range(0.1f, 60.0f)](DeskNetwork& network) {
+                network.desks[desk].gate.rate = rate;
+            });
+        if (random.Chance(0.002f))
+        {
+            both([desk](DeskNetwork& network) {
+                TimedUnitAccumulator& queue = network.desks[desk].queue;
+                queue.SetCapacity(queue.capacity() + 1);
+            });
+        }
+        if (tick % 3000 < 2000)
+        {
+            const int units = random.Range(0, 3);
+            left += sleeping.exit.Process(units, kPull);
+            asking.exit.Process(units, kPull);
+        }
+        Tick(1, random.Range(0.001f, Engine::kTickLength));
+        ASSERT_EQ(Snapshot(sleeping), Snapshot(asking)) << "in tick " << tick;
+    }
+    EXPECT_GT(left, 1000);
+}
+
 class SplitterTest : public EngineTest
 {
 protected:

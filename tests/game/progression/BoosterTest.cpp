@@ -72,6 +72,40 @@ TEST_F(BoosterTest, ATimedBoosterRunsOnWhileTheGameIsClosedAndStartsAfreshOnceOv
     EXPECT_EQ(minutesLeft(), 70);
 }
 
+// Values are remembered between changes, and each kind of change must still show at once.
+TEST_F(BoosterTest, AnAttributeFollowsItsBoostersAtOnceWhateverChangesThem)
+{
+    boosters.Load(Parse(R"({
+        "Milestones": {"kind": "Level", "milestones": [{"level": 1, "boost": 1}, {"level": 10, "boost": 2}]},
+        "Shifts": {"kind": "Attribute", "boost": {"base": 0, "add": 1, "boosters": ["Rush"]}}})"));
+    auto& milestones = *boosters.Find<LevelBooster>("Milestones");
+    auto& shifts = *boosters.Find<AttributeBooster>("Shifts");
+    const ScalableAttribute steady(Parse(R"({"base": 10, "boosters": ["Carts", "Milestones"]})"), boosters);
+    const ScalableAttribute rushed(Parse(R"({"base": 10, "boosters": ["Rush"]})"), boosters);
+    const ScalableAttribute shifted(Parse(R"({"base": 10, "boosters": ["Shifts"]})"), boosters);
+    EXPECT_FALSE(steady.followsClock());
+    EXPECT_TRUE(rushed.followsClock());
+    EXPECT_TRUE(shifted.followsClock());
+
+    const auto values = [&] { return std::array{steady.value(), rushed.value(), shifted.value()}; };
+    EXPECT_THAT(values(), testing::ElementsAre(10, 10, 10));
+    carts().OnUpgrade();
+    shifts.OnUpgrade();
+    EXPECT_THAT(values(), testing::ElementsAre(11, 10, 20));
+    milestones.Restore(ScalableAttributeState{.level = 10});
+    EXPECT_THAT(values(), testing::ElementsAre(22, 10, 20));
+    carts().Reset();
+    EXPECT_THAT(values(), testing::ElementsAre(20, 10, 20));
+
+    // A timed booster changes with the clock alone, also behind an attribute booster.
+    rush().OnUpgrade();
+    EXPECT_THAT(values(), testing::ElementsAre(20, 20, 30));
+    clock.Advance(2h);
+    EXPECT_THAT(values(), testing::ElementsAre(20, 10, 20));
+    milestones.Restore(ScalableAttributeState{.level = 1});
+    EXPECT_THAT(values(), testing::ElementsAre(10, 10, 20));
+}
+
 TEST_F(BoosterTest, ABoosterCannotDependOnItselfOrTakeAnothersName)
 {
     EXPECT_THROW(boosters.Load(Parse(R"({"Loop": {"kind": "Attribute", "boost": {"base": 1, "boosters": ["Loop"]}}})")),
