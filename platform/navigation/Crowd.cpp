@@ -59,6 +59,12 @@ void Crowd::RefreshGrid()
     }
 }
 
+void Crowd::FindRequestedPaths() const
+{
+    for (const NavMeshAgent* agent : _agents)
+        agent->FindRequestedPath();
+}
+
 Vec3 Crowd::FindFreeCourse(const NavMeshAgent& agent, Vec3 current, Vec3 preferred)
 {
     RefreshGrid();

@@ -24,6 +24,9 @@ public:
 
     void Add(const NavMeshAgent& agent);
     void Remove(const NavMeshAgent& agent);
+    // Every agent with a path still to look for is enabled, and so here. Called before the mesh changes, so that each
+    // finds the path on the mesh on which it was asked for.
+    void FindRequestedPaths() const;
 
     // Courses are velocities divided by the agent's speed.
     Vec3 FindFreeCourse(const NavMeshAgent& agent, Vec3 current, Vec3 preferred);

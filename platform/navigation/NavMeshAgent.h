@@ -70,6 +70,13 @@ public:
     }
     void CompleteOffMeshLink();
 
+    // Looks now for the path that has been asked for, if any, as when the mesh is about to change.
+    void FindRequestedPath() const
+    {
+        if (_request)
+            FollowRequestedPath();
+    }
+
 private:
     // The question of a path that is yet to be looked for, with the numbers as they were when it was asked.
     struct Request
@@ -85,12 +92,7 @@ private:
     void OnUpdate() override;
 
     bool isCrossingLink() const { return hasPath() && _path.corners[_corner - 1].startsLink; }
-    // Follows the path that has been asked for, if any. Whatever reads the path calls this first.
-    void FindRequestedPath() const
-    {
-        if (_request)
-            FollowRequestedPath();
-    }
+    // Whatever reads the path calls FindRequestedPath first.
     void FollowRequestedPath() const;
     // After a stop.
     void Follow(NavMeshPath&& path, Vec3 position) const;

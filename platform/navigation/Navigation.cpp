@@ -1,5 +1,7 @@
 #include "platform/navigation/Navigation.h"
 
+#include "platform/navigation/Crowd.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Runtime.h"
 
 namespace Nimbo {
@@ -21,11 +23,13 @@ AreaMask Navigation::GetAreaMask(std::string_view area) const
 
 void NavMeshSurface::OnEnable()
 {
+    Runtime::Service<Crowd>().FindRequestedPaths();
     Runtime::Service<Navigation>()._meshes.push_back(_mesh.get());
 }
 
 void NavMeshSurface::OnDisable()
 {
+    Runtime::Service<Crowd>().FindRequestedPaths();
     auto& meshes = Runtime::Service<Navigation>()._meshes;
     meshes.erase(std::ranges::find(meshes, _mesh.get()));
 }

@@ -8,6 +8,7 @@
 #include "platform/base/TypeName.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Nimbo {
@@ -16,29 +17,57 @@ namespace {
 constexpr float kCompletionSpeedFactor = 20;
 
 // Vehicles and aircraft drive the same routes again and again, each route a chain of the same paths: merging it anew
-// for each drive gives paths just like the last ones. Paths never change, and a remembered chain holds on to those
-// that it was made from, so that no other path can take the place of one of them.
+// for each drive gives paths just like the last ones. Paths never change, so a chain is known by the paths themselves.
+// The table does not keep them alive: a scene that is left takes its paths along, and the chains made of them can never
+// be asked for again. Those are forgotten when the table next grows, so that reloads do not pile up old routes.
 class RecentMerges
 {
 public:
     PathChain Merge(const PathChain& paths, float switchRadius)
     {
-        if (const auto known = _merges.find(Asked{paths, switchRadius}); known != _merges.end())
+        // Such a chain is merged into itself, which the table would then hold on to.
+        if (std::ranges::count_if(paths, [](const PathPtr& path) { return path != nullptr; }) <= 1)
+            return PathUtils::MergePathsMultipleDirections(paths, switchRadius);
+        const auto known = _merges.find(Asked{paths, switchRadius});
+        if (known != _merges.end() && !known->first.Outlived())
             return known->second;
-        // The largest airport has about a hundred routes; more would be a leak.
-        if (_merges.size() == kRemembered)
-            _merges.clear();
+        // A chain that is gone, whose addresses new paths have taken.
+        if (known != _merges.end())
+            _merges.erase(known);
+        if (_merges.size() >= _nextSweep)
+            Sweep();
         PathChain merged = PathUtils::MergePathsMultipleDirections(paths, switchRadius);
-        _merges.emplace(Question{paths, switchRadius}, merged);
+        _merges.emplace(Question(paths, switchRadius), merged);
         return merged;
     }
 
 private:
+    // The largest airport has under a hundred routes; more live ones would be a leak.
     static constexpr std::size_t kRemembered = 512;
+    static constexpr std::size_t kFirstSweep = 64;
 
     struct Question
     {
-        PathChain given;
+        Question(const PathChain& paths, float radius) : switchRadius(radius)
+        {
+            for (const PathPtr& path : paths)
+                given.push_back({path.get(), path});
+        }
+
+        // A path of the chain is gone.
+        bool Outlived() const
+        {
+            return std::ranges::any_of(
+                given, [](const Given& path) { return path.address != nullptr && path.kept.expired(); });
+        }
+
+        struct Given
+        {
+            const SplinePath* address;
+            std::weak_ptr<const SplinePath> kept;
+        };
+
+        std::vector<Given> given;
         float switchRadius;
     };
 
@@ -49,6 +78,9 @@ private:
         float switchRadius;
     };
 
+    static const SplinePath* AddressOf(const Question::Given& path) { return path.address; }
+    static const SplinePath* AddressOf(const PathPtr& path) { return path.get(); }
+
     // By the paths themselves, not by what they hold.
     struct Same
     {
@@ -57,7 +89,10 @@ private:
         template <class A, class B>
         bool operator()(const A& a, const B& b) const
         {
-            return a.switchRadius == b.switchRadius && a.given == b.given;
+            return a.switchRadius == b.switchRadius &&
+                   std::ranges::equal(
+                       a.given, b.given, {}, [](const auto& path) { return AddressOf(path); },
+                       [](const auto& path) { return AddressOf(path); });
         }
     };
 
@@ -69,13 +104,22 @@ private:
         std::size_t operator()(const Q& question) const
         {
             std::size_t hash = std::hash<float>()(question.switchRadius);
-            for (const PathPtr& path : question.given)
-                hash = hash * 31 + std::hash<const SplinePath*>()(path.get());
+            for (const auto& path : question.given)
+                hash = hash * 31 + std::hash<const SplinePath*>()(AddressOf(path));
             return hash;
         }
     };
 
+    void Sweep()
+    {
+        std::erase_if(_merges, [](const auto& merge) { return merge.first.Outlived(); });
+        if (_merges.size() >= kRemembered)
+            _merges.clear();
+        _nextSweep = std::max(kFirstSweep, 2 * _merges.size());
+    }
+
     std::unordered_map<Question, PathChain, Hash, Same> _merges;
+    std::size_t _nextSweep = kFirstSweep;
 };
 
 PathChain MergedOnce(const PathChain& paths, float switchRadius)

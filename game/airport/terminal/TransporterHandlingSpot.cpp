@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Nimbo {
@@ -24,6 +25,8 @@ void RaiseForMove(Instruction& instruction, const TransporterEvent& drivingIn, c
 // types recognises much more cheaply than a cast that searches the classes that an instruction derives from.
 bool IsExit(const Instruction& instruction)
 {
+    // A class derived from the exit would have another type, and would not be recognised.
+    static_assert(std::is_final_v<PassengerExitInstruction>);
     return typeid(instruction) == typeid(PassengerExitInstruction);
 }
 

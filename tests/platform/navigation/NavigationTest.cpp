@@ -388,6 +388,27 @@ TEST_F(NavMeshAgentTest, APathFoundWhenNeededIsTheOneThatWouldHaveBeenFoundAtOnc
     }
 }
 
+// A path asked for on one floor is found on that floor, even if another is laid or taken up before it is needed.
+TEST_F(NavMeshAgentTest, APathFoundWhenNeededIsFoundOnTheFloorOfTheRequest)
+{
+    for (const bool whenNeeded : {false, true})
+    {
+        NavMeshAgent& agent = AgentAt({-8, 0, 0});
+        if (whenNeeded)
+            agent.SetDestinationWhenNeeded({8, 0, 0});
+        else
+            agent.SetDestination({8, 0, 0});
+        // Without the wall, and so without the way round through the door.
+        NavMeshBuilder open;
+        open.AddFloor({0, 0, 0}, {40, 20});
+        SceneObject& floor = AddObject();
+        floor.Add<NavMeshSurface>(open.Bake());
+        EXPECT_NEAR(agent.remainingDistance(), 20.5f, 0.5f) << (whenNeeded ? "when needed" : "at once");
+        floor.SetActive(false);
+        agent.SetEnabled(false);
+    }
+}
+
 } // namespace
 
 // The search over the copied links must open the polygons in the order that the query does, or ties and near ties

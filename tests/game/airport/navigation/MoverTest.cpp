@@ -173,6 +173,33 @@ TEST_F(MoverTest, EachDriveFollowsItsOwnChainWhateverWasMergedBefore)
     }
 }
 
+// A remembered chain must not keep a scene's paths alive once the scene is gone, nor pile up the routes of one reload
+// after another: it lasts only as long as the paths that it was made from.
+TEST_F(MoverTest, ARememberedChainLastsNoLongerThanItsPaths)
+{
+    auto& mover = AddMover({}, MoverSettings{.mergeMultiplePaths = true});
+    const SplineFollower& follower = *mover.object().Get<SplineFollower>();
+    std::vector<std::weak_ptr<const SplinePath>> given;
+    std::vector<std::weak_ptr<const SplinePath>> merged;
+    constexpr int kScenes = 1000;
+    for (int scene = 0; scene < kScenes; ++scene)
+    {
+        // Each has its own roads, as each load of an airport does.
+        PathChain route{Road(0, 5), Road(4.3f, 5)};
+        mover.Move(4, route);
+        given.insert(given.end(), route.begin(), route.end());
+        merged.emplace_back(follower.path());
+    }
+    mover.Stop();
+    mover.Move(4, {Road(0, 5)});
+    const auto alive = [](const auto& paths) {
+        return std::ranges::count_if(paths, [](const auto& path) { return !path.expired(); });
+    };
+    EXPECT_EQ(alive(given), 0);
+    // The last routes may wait for the table to grow again; most must have gone.
+    EXPECT_LT(alive(merged), kScenes / 10);
+}
+
 TEST_F(MoverTest, ArrivesWhenTheMeasuredRouteSaysAtAnyTimeScale)
 {
     for (const bool merged : {false, true})
