@@ -296,6 +296,25 @@ TEST_F(UnitFlowTest, AChainWithNothingToMoveAsksAgainOnlyOnceANodeTellsOfAChange
     }
 }
 
+// A permit without its next node has unlimited room, so the node going away is a change the line must hear of.
+TEST_F(UnitFlowTest, AChainWakesWhenThePermitsNextNodeIsGone)
+{
+    UnitAccumulator first(kPeople);
+    first.Process(3, kPush);
+    UnitFlowSemaphore permit(1);
+    permit.SetEnabled(false);
+    auto last = std::make_unique<UnitAccumulator>(1, kPeople);
+    last->Process(1, kPush);
+    permit.SetNextNode(*last, false);
+    UnitFlowChain chain(first, permit);
+    Tick(3);
+    EXPECT_THAT((std::array{first.fill(), permit.GetAmountAvailable(kPull)}), ElementsAre(3, 0));
+
+    last.reset();
+    Tick(3);
+    EXPECT_THAT((std::array{first.fill(), permit.GetAmountAvailable(kPull)}), ElementsAre(0, 3));
+}
+
 // What every node holds, as far as it shows.
 std::vector<int> Snapshot(const DeskNetwork& network)
 {
