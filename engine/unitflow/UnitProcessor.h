@@ -34,14 +34,22 @@ public:
     virtual int GetAmountAvailable(DataDirection direction) const = 0;
 
     // Asks the node to tell the watcher of every change of GetAmountAvailable, so that the watcher need not ask each
-    // tick. False when the node cannot, which is the default; a node that can is told nothing of when it is gone.
+    // tick, and of its going away. False when the node cannot, which is the default.
     virtual bool Watch(IUnitNodeWatcher& /*watcher*/) { return false; }
 };
 
-// The watchers of a node that tells of its changes.
+// The watchers of a node that tells of its changes. A node that goes away tells them once more, since a node that
+// answers for another, as a permit does for its next node, answers differently without it.
 class UnitNodeWatchers
 {
 public:
+    UnitNodeWatchers() = default;
+    UnitNodeWatchers(const UnitNodeWatchers&) = default;
+    UnitNodeWatchers(UnitNodeWatchers&&) = default;
+    UnitNodeWatchers& operator=(const UnitNodeWatchers&) = default;
+    UnitNodeWatchers& operator=(UnitNodeWatchers&&) = default;
+    ~UnitNodeWatchers() { Notify(); }
+
     void Add(IUnitNodeWatcher& watcher)
     {
         std::erase_if(_watchers, [](const Handle<IUnitNodeWatcher>& entry) { return !entry; });

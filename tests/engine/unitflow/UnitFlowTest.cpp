@@ -230,7 +230,8 @@ TEST_F(UnitFlowTest, AChainWithNothingToMoveAsksAgainOnlyOnceANodeTellsOfAChange
     enum class Middle
     {
         None,
-        Semaphore, // which moves units on to the end by itself
+        Semaphore,            // which moves units on to the end by itself
+        SemaphoreLinkedLater, // given its next node once the chain watches it, as a boarding desk's lock is
         Desk,
     };
     const struct
@@ -245,6 +246,8 @@ TEST_F(UnitFlowTest, AChainWithNothingToMoveAsksAgainOnlyOnceANodeTellsOfAChange
         {"the first cannot tell", false, Middle::None, true, 6},
         {"through a semaphore", true, Middle::Semaphore, true, 1},
         {"through a semaphore whose next node cannot tell", true, Middle::Semaphore, false, 6},
+        {"through a semaphore linked later", true, Middle::SemaphoreLinkedLater, true, 1},
+        {"through a semaphore linked later to a node that cannot tell", true, Middle::SemaphoreLinkedLater, false, 6},
         {"through a desk", true, Middle::Desk, true, 1},
     };
     for (const auto& test : cases)
@@ -262,6 +265,11 @@ TEST_F(UnitFlowTest, AChainWithNothingToMoveAsksAgainOnlyOnceANodeTellsOfAChange
         {
             permit.SetNextNode(end, true);
             chain.emplace(counted, permit);
+        }
+        else if (test.middle == Middle::SemaphoreLinkedLater)
+        {
+            chain.emplace(counted, permit);
+            permit.SetNextNode(end, true);
         }
         else if (test.middle == Middle::Desk)
         {
@@ -286,6 +294,25 @@ TEST_F(UnitFlowTest, AChainWithNothingToMoveAsksAgainOnlyOnceANodeTellsOfAChange
         Tick(30);
         EXPECT_THAT((std::array{first.fill(), last.fill()}), ElementsAre(0, 2)) << test.name;
     }
+}
+
+// A permit without its next node has unlimited room, so the node going away is a change the line must hear of.
+TEST_F(UnitFlowTest, AChainWakesWhenThePermitsNextNodeIsGone)
+{
+    UnitAccumulator first(kPeople);
+    first.Process(3, kPush);
+    UnitFlowSemaphore permit(1);
+    permit.SetEnabled(false);
+    auto last = std::make_unique<UnitAccumulator>(1, kPeople);
+    last->Process(1, kPush);
+    permit.SetNextNode(*last, false);
+    UnitFlowChain chain(first, permit);
+    Tick(3);
+    EXPECT_THAT((std::array{first.fill(), permit.GetAmountAvailable(kPull)}), ElementsAre(3, 0));
+
+    last.reset();
+    Tick(3);
+    EXPECT_THAT((std::array{first.fill(), permit.GetAmountAvailable(kPull)}), ElementsAre(0, 3));
 }
 
 // What every node holds, as far as it shows.
