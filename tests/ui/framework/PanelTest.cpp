@@ -167,21 +167,20 @@ TEST_F(PanelTest, AWindowsCardOccludesOnlyWhileTheWindowIsAtRest)
         card = &AddBox(window, "Card", Anchoring::Fill(), {});
         panel.SetCover(*card);
     }));
-    opener.OpenPanel();
-    ASSERT_NE(card, nullptr);
-    EXPECT_FALSE(card->occludes());
-    RunFor(0.5s);
-    EXPECT_FALSE(card->occludes());
-    RunFor(0.7s);
-    EXPECT_TRUE(card->occludes());
-
+    // Hidden behind only once the opening animation has ended.
+    const auto open = [&] {
+        opener.OpenPanel();
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->occludes());
+        RunFor(0.5s);
+        EXPECT_FALSE(card->occludes());
+        RunFor(0.7s);
+        EXPECT_TRUE(card->occludes());
+    };
+    open();
     MainCanvas::currentPanel()->Dismiss();
     EXPECT_FALSE(card->occludes());
-    opener.OpenPanel();
-    RunFor(0.5s);
-    EXPECT_FALSE(card->occludes());
-    RunFor(0.7s);
-    EXPECT_TRUE(card->occludes());
+    open();
     MainCanvas::currentPanel()->DismissImmediately();
     EXPECT_FALSE(card->occludes());
 }
