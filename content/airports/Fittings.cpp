@@ -1,11 +1,11 @@
 #include "content/airports/Fittings.h"
 
 #include "content/airports/scenery/Scenery.h"
-#include "game/airport/navigation/Wheel.h"
 #include "platform/animation/Motions.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/props/Wheel.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -46,9 +46,9 @@ Anchors AddAnchors(SceneObject& object, Vec3 size, Vec3 base)
 void AddWheels(const VehicleModel& vehicle)
 {
     for (SceneObject* wheel : vehicle.frontWheels)
-        wheel->Add<Wheel>(vehicle.root.transform());
+        wheel->Add<UI::Wheel>(vehicle.root.transform());
     for (SceneObject* wheel : vehicle.rearWheels)
-        wheel->Add<Wheel>(vehicle.root.transform(), Wheel::Settings{.maxAngle = 0});
+        wheel->Add<UI::Wheel>(vehicle.root.transform(), UI::Wheel::Settings{.maxAngle = 0});
 }
 
 SceneObject& AddStaff(SceneObject& parent, Uniform uniform, const Pose& pose)

@@ -1,8 +1,8 @@
 #include "content/startup/FrameRateDisplay.h"
 
 #include "content/windows/kit/Displays.h"
-#include "game/core/FPSCounter.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/debug/FPSCounter.h"
 
 namespace Nimbo::Content {
 
@@ -14,7 +14,8 @@ void AddFrameRateDisplay(SceneManager& scenes)
     Image& plate =
         AddBox(root, "Plate", Anchoring::At(Anchor::kBottomLeft, {0, 0}, {170, 48}), {.fill = Color::Hex(0, 0.6f)});
     plate.SetRaycastTarget(false);
-    root.Add<FPSCounter>(AddLabel(plate.object(), "", Anchoring::Fill(), {.size = 32, .color = Color::Hex(0xFFFFFF)}));
+    root.Add<UI::FPSCounter>(
+        AddLabel(plate.object(), "", Anchoring::Fill(), {.size = 32, .color = Color::Hex(0xFFFFFF)}));
 }
 
 } // namespace Nimbo::Content

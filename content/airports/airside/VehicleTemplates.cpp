@@ -9,9 +9,9 @@
 #include "game/airport/navigation/HandlerMovers.h"
 #include "game/airport/navigation/LuggageBelt.h"
 #include "game/airport/navigation/TrailerMovement.h"
-#include "game/airport/navigation/Wheel.h"
 #include "platform/animation/SplineFollower.h"
 #include "platform/render/MeshBuilder.h"
+#include "ui/props/Wheel.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -79,7 +79,7 @@ std::vector<BaggageTrailer*> AddTrailers(SceneObject& root, SceneObject& tugHitc
         const BaggageTrailerModel model = BuildBaggageTrailer(root);
         model.root.transform().SetPosition(hitch->transform().position());
         for (SceneObject* wheel : model.wheels)
-            wheel->Add<Wheel>(model.root.transform(), Wheel::Settings{.maxAngle = 0});
+            wheel->Add<UI::Wheel>(model.root.transform(), UI::Wheel::Settings{.maxAngle = 0});
         tug.AddTrailer(model.root.Add<TrailerMovement>(hitch->transform(), kBaggageTrailerLength));
         trailers.push_back(&model.root.Add<BaggageTrailer>(model.slots));
         hitch = &model.hitch;

@@ -13,12 +13,12 @@
 #include "game/airport/terminal/GatewayController.h"
 #include "game/airport/terminal/TransporterHandlingSpotController.h"
 #include "game/core/LifecycleManager.h"
-#include "game/core/ParticleEffects.h"
 #include "game/economy/Collectors.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "ui/camera/CameraController.h"
 #include "ui/props/MaterialEffects.h"
+#include "ui/props/ParticleEffects.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -29,8 +29,8 @@ constexpr float kNewPlaceShake = 0.6f;
 
 struct Effects
 {
-    ParticleSystemSpawnerConnector dust{"Dust"};
-    ParticleSystemSpawnerConnector confetti{"Confetti"};
+    UI::ParticleSystemSpawnerConnector dust{"Dust"};
+    UI::ParticleSystemSpawnerConnector confetti{"Confetti"};
 };
 
 ParticleSystem::Settings Dust()
@@ -63,13 +63,13 @@ ParticleSystem::Settings Confetti()
 }
 
 // It stays off until play begins, or everything that the save brings back would arrive in a cloud.
-void AddSpawner(const World& world, ParticleSystemSpawnerConnector& connector, const ParticleSystem::Settings& look)
+void AddSpawner(const World& world, UI::ParticleSystemSpawnerConnector& connector, const ParticleSystem::Settings& look)
 {
     const Template<ParticleSystem> effect(connector.name(), [look](SceneObject& root) {
         root.Add<ParticleSystem>(look);
-        root.Add<ParticleSystemAutoDispose>();
+        root.Add<UI::ParticleSystemAutoDispose>();
     });
-    auto& spawner = world.root.Add<ParticleSystemSpawner>(connector, effect, &world.root);
+    auto& spawner = world.root.Add<UI::ParticleSystemSpawner>(connector, effect, &world.root);
     spawner.SetEnabled(false);
     world.core.lifecycle.onPlayBegin.Bind(spawner, &Component::SetEnabled, true);
 }
@@ -135,7 +135,7 @@ void CheerUpgrades(const World& world, const Effects& effects, AttributesHolder&
 // For something that is bought, and then upgraded and staffed.
 void CheerPurchases(const World& world, Effects& effects, AttributesHolder& holder, ControllerAutomation* automation)
 {
-    holder.object().Add<SpawnPuff>(effects.dust);
+    holder.object().Add<UI::SpawnPuff>(effects.dust);
     CheerUpgrades(world, effects, holder);
     if (automation != nullptr)
         automation->onAutomationPurchased.Bind(holder, [&] { Cheer(world, effects, holder, Sounds().unlock); });

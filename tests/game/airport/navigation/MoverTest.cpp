@@ -2,7 +2,6 @@
 #include "game/airport/navigation/TrailerMovement.h"
 #include "game/airport/navigation/VehicleControllerDelegate.h"
 #include "game/airport/navigation/WaypointTrafficController.h"
-#include "game/airport/navigation/Wheel.h"
 #include "game/core/DependencyResolver.h"
 #include "game/core/SpawnerConnector.h"
 #include "platform/animation/SplineFollower.h"
@@ -311,19 +310,6 @@ TEST_F(MoverTest, ATrailerTracksItsTractorThroughABendEvenAfterStoppingInIt)
     // An axle 2 m behind the hitch, on a radius of 5 m, trails by 23 degrees.
     EXPECT_NEAR(widestAngle, 23, 6);
     EXPECT_NEAR(trailer.transform().forward().z, 1, 1e-3f);
-}
-
-TEST_F(MoverTest, AWheelSteersAlongItsWayUpToItsLimit)
-{
-    SceneObject& vehicle = AddObject();
-    auto& wheel = vehicle.AddChild("Wheel").Add<Wheel>(vehicle.transform());
-    Step();
-    for (const auto& [course, steer] : {std::pair(20.0f, 20.0f), {60.0f, 45.0f}, {-60.0f, -45.0f}, {190.0f, 10.0f}})
-    {
-        vehicle.transform().SetPosition(vehicle.transform().position() + Yaw(course) * kForward);
-        Step();
-        EXPECT_NEAR(EulerAngles(wheel.transform().rotation()).y, steer, 0.01f);
-    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "game/core/DebugTools.h"
+#include "ui/debug/DebugTools.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
-namespace Nimbo {
+namespace Nimbo::UI {
 
 CameraScreenshot::CameraScreenshot(const std::vector<Camera*>& cameras) : _cameras(cameras.begin(), cameras.end()) {}
 
@@ -34,4 +34,4 @@ void CameraScreenshot::TakeCameraScreenshot(const std::filesystem::path& path) c
     Log::Info("Screenshot saved to {0}", path.string());
 }
 
-} // namespace Nimbo
+} // namespace Nimbo::UI

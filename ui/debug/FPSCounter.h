@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace Nimbo {
+namespace Nimbo::UI {
 
 class FPSCounter final : public MonoInvoker
 {
@@ -25,4 +25,4 @@ private:
     Label& _text;
 };
 
-} // namespace Nimbo
+} // namespace Nimbo::UI

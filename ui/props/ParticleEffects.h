@@ -5,7 +5,7 @@
 #include "game/core/SpawnerConnector.h"
 #include "platform/render/ParticleSystem.h"
 
-namespace Nimbo {
+namespace Nimbo::UI {
 
 using ParticleSystemSpawner = SpawnerDelegate<ParticleSystem>;
 using ParticleSystemSpawnerConnector = SpawnerConnector<ParticleSystem>;
@@ -40,4 +40,4 @@ private:
     Vec3 _offset;
 };
 
-} // namespace Nimbo
+} // namespace Nimbo::UI

@@ -1,6 +1,6 @@
-#include "game/core/ParticleEffects.h"
+#include "ui/props/ParticleEffects.h"
 
-namespace Nimbo {
+namespace Nimbo::UI {
 
 void SpawnPuff::Poof()
 {
@@ -20,4 +20,4 @@ void SpawnPuff::OnDisable()
         Poof();
 }
 
-} // namespace Nimbo
+} // namespace Nimbo::UI

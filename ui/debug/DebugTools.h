@@ -8,8 +8,10 @@
 #include <filesystem>
 
 namespace Nimbo {
-
 class Camera;
+} // namespace Nimbo
+
+namespace Nimbo::UI {
 
 class Logger final : public Component
 {
@@ -47,4 +49,4 @@ private:
     std::vector<Handle<Camera>> _cameras;
 };
 
-} // namespace Nimbo
+} // namespace Nimbo::UI

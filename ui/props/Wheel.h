@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Nimbo {
+namespace Nimbo::UI {
 
 // Its object is the wheel, with the axle along X.
 class Wheel final : public Component
@@ -35,4 +35,4 @@ private:
     float _rolled = 0;
 };
 
-} // namespace Nimbo
+} // namespace Nimbo::UI

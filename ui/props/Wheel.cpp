@@ -1,11 +1,11 @@
-#include "game/airport/navigation/Wheel.h"
+#include "ui/props/Wheel.h"
 
 #include "platform/base/Time.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
-namespace Nimbo {
+namespace Nimbo::UI {
 namespace {
 
 // Shorter steps have no direction to speak of: they are rounding errors.
@@ -35,4 +35,4 @@ void Wheel::OnLateUpdate()
     transform().SetRotation(vehicle * Euler(_rolled, std::clamp(angle, -_settings.maxAngle, _settings.maxAngle), 0));
 }
 
-} // namespace Nimbo
+} // namespace Nimbo::UI
