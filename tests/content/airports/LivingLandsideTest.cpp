@@ -209,8 +209,8 @@ TEST_F(LivingLandsideTest, ANewAirportsFirstBusCarriesTheScriptedLoad)
     const TransporterHandlingSpot& bay = *spots().front()->handlingSpot();
     ASSERT_TRUE(RunUntil([&] { return !bay.isIdle(); }, 30s));
 
-    const Json loads = airport().site.LoadTuning("landside.json")["forecourt"]["firstLoads"];
-    EXPECT_EQ(bay.subject()->passengers().targetValue(), loads.Items().at(0).AsInt());
+    // The first airport's forecourt names 14 as the first load.
+    EXPECT_EQ(bay.subject()->passengers().targetValue(), 14);
 }
 
 TEST_P(EveryLandsideTest, OnlyTheExpressLooksLikeOne)
@@ -235,17 +235,14 @@ TEST_P(EveryLandsideTest, OnlyTheExpressLooksLikeOne)
 
 TEST_F(LivingLandsideTest, BoardingPerformanceCountsTheWalksToTheHallAndIntoTheAircraft)
 {
+    // A desk lets 0.7 a second through, less the walks at 3 m/s. The first airport's layout measures 28.4 m to the
+    // hall, then 26.8 m up the stairs or 29.6 m along the jet bridge: (60 - 55.2 / 3) x 0.7 = 29.12 and (60 - 58.0 / 3)
+    // x 0.7 = 28.46 a minute.
     Start();
     const auto& boarding = landside().boarding;
-    const auto expected = [&](int means) {
-        const float walk = boarding.figures.GetDistanceBetweenSections() +
-                           airside().gates.front().boardingMeans.at(means)->boardingPath()->GetLength();
-        return (60 - walk / assets().global.passengerSpeed()) * boarding.desks.front().controller.power();
-    };
-    ASSERT_GT(boarding.figures.GetDistanceBetweenSections(), 1);
-    EXPECT_NEAR(boarding.controller.GetPerformance(), expected(0), 0.01);
+    EXPECT_NEAR(boarding.controller.GetPerformance(), 29.12, 0.01);
     UpgradeTo(airside().gates.front().controller.config().level());
-    EXPECT_NEAR(boarding.controller.GetPerformance(), expected(2), 0.01);
+    EXPECT_NEAR(boarding.controller.GetPerformance(), 28.46, 0.01);
 }
 
 TEST_F(LivingLandsideTest, ABoardingDeskAdmitsOnlyAsManyAsItsAircraftHasSeats)

@@ -17,10 +17,7 @@ class ShopTest : public MonetisationTest
 protected:
     void OpenShop() { Tap("Menu.Shop"); }
 
-    static std::string SpeedUp(const ConsumableProductConfig& item)
-    {
-        return fmt::format("ShopWindow/speed{}/Buy", item.minutes());
-    }
+    static std::string SpeedUp(int minutes) { return fmt::format("ShopWindow/speed{}/Buy", minutes); }
 };
 
 TEST_F(ShopTest, BuyingPaysOnceAndCancellingNothing)
@@ -66,21 +63,21 @@ TEST_F(ShopTest, TheFirstSpeedUpIsFreeOnceAndEachRunsAloneForTheTimeItShows)
     Start();
     assets().bank.AddSuperCash(1000);
     OpenShop();
-    double expected = superCash();
-    for (const ConsumableProductConfig* item : money().shop.speedUps)
+    const double before = superCash();
+    // Each doubles the speed. The first is free once; the others cost 25 and 60 super cash.
+    const std::pair<int, double> speedUps[] = {{5, 0}, {15, 25}, {45, 25 + 60}};
+    for (const auto& [minutes, spent] : speedUps)
     {
-        expected -= item == money().shop.speedUps.front() ? 0 : item->price().value();
-        Tap(SpeedUp(*item), 2);
-        Tap(SpeedUp(*money().shop.speedUps.back()));
-        EXPECT_EQ(superCash(), expected);
-        EXPECT_EQ(Engine::timeScale(), item->bonus());
-        EXPECT_NEAR((money().speedUp.boosterTimeEnd() - DateTime::Now()).totalMinutes(), item->minutes(), 0.1);
+        Tap(SpeedUp(minutes), 2);
+        Tap(SpeedUp(45));
+        EXPECT_EQ(superCash(), before - spent) << minutes << " minutes";
+        EXPECT_EQ(Engine::timeScale(), 2);
+        EXPECT_NEAR((money().speedUp.boosterTimeEnd() - DateTime::Now()).totalMinutes(), minutes, 0.1);
         clock.Advance(1h);
         RunFor(1s);
     }
 
-    const ConsumableProductConfig& first = *money().shop.speedUps.front();
-    EXPECT_EQ(TextOf(SpeedUp(first)), first.price().ToString());
+    EXPECT_EQ(TextOf(SpeedUp(5)), "10") << "now it has its price";
     Restart();
     EXPECT_TRUE(assets().data.usedFreeSpeedUpBooster);
 }

@@ -93,8 +93,9 @@ TEST_F(ProgressionTest, AResearchFinishesWhileTheGameIsClosedAndThenActsOnTheAir
     research().ClaimResearch();
     Restart();
     EXPECT_EQ(research().currentTechnology(), nullptr);
-    EXPECT_DOUBLE_EQ(checkInPower().value(), power * booster("SelfCheckIn").boost());
-    EXPECT_GT(checkInPower().value(), power);
+    // Its first level adds a tenth to the desk's 0.2 a second.
+    EXPECT_DOUBLE_EQ(power, 0.2);
+    EXPECT_NEAR(checkInPower().value(), 0.22, 1e-9);
     EXPECT_EQ(Counter(QuestSubject::Technology, QuestActivity::Level), 1);
 }
 
@@ -216,7 +217,8 @@ TEST_F(ProgressionTest, AnAbsenceIsOfferedUpToItsCapAndATimeTravelInFull)
     FinishSimulation();
     EXPECT_EQ(offline().simulatedTime(), cap);
     EXPECT_GE(offline().awayTime(), cap + 100h);
-    EXPECT_NEAR(offline().coins().value() / atTheCap, booster("NightShift").boost(), 0.3);
+    // The night shift's first level pays a tenth more for the same span.
+    EXPECT_NEAR(offline().coins().value() / atTheCap, 1.1, 0.3);
     EXPECT_EQ(coins(), balance) << "only the welcome-back window pays";
     EXPECT_EQ(Engine::timeScale(), 1);
     SkipWelcome();
@@ -226,7 +228,7 @@ TEST_F(ProgressionTest, AnAbsenceIsOfferedUpToItsCapAndATimeTravelInFull)
     core().simulator.FastForward(cap + cap);
     core().game.RefreshTimeScale(); // As when a speed-up ends.
     FinishSimulation();
-    EXPECT_NEAR(offline().coins().value() / atTheCap, 4 * booster("NightShift").boost(), 1.2);
+    EXPECT_NEAR(offline().coins().value() / atTheCap, 4 * 1.1, 1.2);
     SkipWelcome();
 
     host().Minimise(9s);

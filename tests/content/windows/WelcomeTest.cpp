@@ -201,7 +201,7 @@ TEST_F(WelcomeTest, TheOfflineIncomeIsPaidOnceTwiceOrThriceHoweverOftenTheButton
         const double before = superCash() + core().simulator.GetSimulationResult()->superCash().value();
         Tap("WelcomeBackWindow/Triple", 2);
         assets().bank.SettlePromises();
-        EXPECT_EQ(superCash(), before - assets().global.tripleOfflineIncomePrice().value());
+        EXPECT_EQ(superCash(), before - 10) << "the triple costs 10 super cash";
     });
 }
 

@@ -62,7 +62,8 @@ TEST_F(TransporterTest, TheNextBusComesOneDelayAfterTheLastHasLeft)
     EXPECT_THAT(loads, ElementsAre(1, 6, 4));
     EXPECT_EQ(steppedOut, 11);
     EXPECT_EQ(In(*street), 11);
-    EXPECT_FLOAT_EQ(street->GetPerformance(), 60.0f / (2 + 2 + 10) * 4);
+    // A bus of 4 every 14 s (2 s in, 2 s to let them out, then the 10 s delay): 240 / 14 a minute.
+    EXPECT_NEAR(street->GetPerformance(), 17.143, 1e-3);
 }
 
 TEST_F(TransporterTest, SpotsThatAreReadyTogetherStartTheRelaxTimeApart)
