@@ -291,8 +291,8 @@ TEST_F(ProgressionTest, ARunWhoseSceneGoesAwayLeavesTheBankAlone)
 TEST_F(ProgressionTest, APrestigeClearsTheAirportAndTheCoinsAndKeepsTheRest)
 {
     StartAt(1);
-    const double startingCoins = assets().airports.currentBankDefaults().coins().value();
-    const double boostedPrice = fuelPrice() * prestige().nextMultiplier();
+    // The city's fuel pays 40,000 a unit; the second prestige triples every profit, and the city starts with 300,000.
+    ASSERT_EQ(fuelPrice(), 40'000);
     EXPECT_EQ(BuildingSitesLeft(), 4);
     CompleteAndClaimFirstQuest();
     booster("FuelPower").OnUpgrade();
@@ -319,9 +319,9 @@ TEST_F(ProgressionTest, APrestigeClearsTheAirportAndTheCoinsAndKeepsTheRest)
             Restart();
         EXPECT_EQ(core().airportIndex, 1);
         EXPECT_EQ(prestige().currentPrestige(), 2);
-        EXPECT_EQ(fuelPrice(), boostedPrice);
+        EXPECT_EQ(fuelPrice(), 120'000);
         EXPECT_EQ(BuildingSitesLeft(), 3);
-        EXPECT_EQ(coins(), startingCoins);
+        EXPECT_EQ(coins(), 300'000);
         EXPECT_EQ(checkInPower().level(), 1);
         EXPECT_FALSE(landside().checkIn.desks[0].controller.isAutomationEnabled());
         EXPECT_EQ(airside().fuelStation.controller.activeHandlersCount(), 1);

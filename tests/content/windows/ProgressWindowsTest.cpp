@@ -229,8 +229,8 @@ TEST_F(ProgressWindowsTest, TheStarsLeadToOnePrestige)
     EXPECT_TRUE(IsShown("PrestigeStars/Badge"));
     Tap("PrestigeStars");
     Tap("Airport.NextStar");
-    EXPECT_THAT(TextOf("PrestigeWindow/Change"),
-                testing::ContainsRegex(fmt::format("x1.*x{}", prestige().nextMultiplier())));
+    // The second star's milestone triples the income.
+    EXPECT_THAT(TextOf("PrestigeWindow/Change"), testing::ContainsRegex("x1.*x3"));
 
     Tap("BuyPrestige", 2);
     FinishLoading();
