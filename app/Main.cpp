@@ -24,8 +24,15 @@ struct Arguments
     bool showFps = false;
 };
 
-// A game that cannot be saved is not worth starting, and the player is told so before the window opens.
-std::filesystem::path PrepareDataFolder(const std::string& chosen)
+struct PreparedFolder
+{
+    std::filesystem::path path;
+    DataFolder::Lock lock;
+};
+
+// A game that cannot be saved is not worth starting, and the player is told so before the window opens. Nor is a second
+// copy on the same folder, whose saves would spoil those of the first.
+PreparedFolder PrepareDataFolder(const std::string& chosen)
 {
     const DataFolder folder = [&chosen] {
         if (chosen.empty())
@@ -37,12 +44,13 @@ std::filesystem::path PrepareDataFolder(const std::string& chosen)
         return DataFolder(chosen);
     }();
     folder.CheckWritable();
-    return folder.path;
+    return {folder.path, folder.TakeLock()};
 }
 
 void Play(const Arguments& arguments)
 {
-    const std::filesystem::path dataFolder = PrepareDataFolder(arguments.dataDir);
+    const PreparedFolder prepared = PrepareDataFolder(arguments.dataDir);
+    const std::filesystem::path& dataFolder = prepared.path;
     const LogSink log(LogSink::ToFile(dataFolder / "nimbo.log"));
     Log::Info("Nimbo {} starts", ApplicationVersion());
 

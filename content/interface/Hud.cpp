@@ -4,11 +4,13 @@
 #include "content/startup/GameAssets.h"
 #include "content/windows/kit/Displays.h"
 #include "content/windows/sections/BottomSheet.h"
+#include "game/core/save/SaveFile.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Runtime.h"
 #include "ui/framework/Trackers.h"
 #include "ui/hud/FlyingCoins.h"
 #include "ui/hud/HUD.h"
+#include "ui/hud/SaveNotice.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -84,6 +86,19 @@ SceneObject& AddRail(SceneObject& rails, std::string name, const Vec2& corner)
                      {.spacing = 40, .across = Align::Center});
 }
 
+// Below where the passing notices show and between the rails, so that while it stays it hides no button. Sheets leave
+// it be, since the player may not know yet.
+void AddSaveNotice(SceneObject& hud)
+{
+    const ButtonParts card = AddBlankButton(hud, "SaveNotice", Anchoring::At(Anchor::kTop, {0, -404}, {680, 170}),
+                                            {.fill = kRed.dark.WithAlpha(0.94f), .radius = 44});
+    AddPicture(card.object, Sprite("bell"), Anchoring::At(Anchor::kLeft, {28, 0}, {84, 84}));
+    LocalizedText& text =
+        AddLocalizedLabel(card.object, "", Anchoring::Fill({132, 14, 28, 14}), Left(Tinted(kBody, kWhite)));
+    auto& notice = hud.Add<UI::SaveNotice>(Runtime::Service<GameAssets>().saveFile.health(), card.object, text);
+    card.button.onClick.Bind(notice, &UI::SaveNotice::Dismiss);
+}
+
 } // namespace
 
 Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
@@ -98,6 +113,7 @@ Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
     rails.Add<MakeWayForSheets>(rails.Add<CanvasGroup>());
     SceneObject& bar =
         AddRow(hud, "Menu", Anchoring::Bottom(204), {.spacing = 18, .along = Align::Center, .across = Align::End});
+    AddSaveNotice(hud);
 
     return {
         .root = hud.Add<UI::HUD>(),

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <csignal>
 
 namespace Nimbo {
 namespace {
@@ -68,12 +69,46 @@ std::optional<Key> KeyOf(SDL_Keycode key)
     return key == SDLK_q ? std::optional(Key::Q) : std::nullopt;
 }
 
+// SDL hears only SIGINT and SIGTERM. A closed terminal or a logout should end the game as they do, with its save.
+extern "C" void PassHangUpOn(int /*signal*/)
+{
+    std::raise(SIGTERM);
+}
+
+bool HasOwnHandler(int signal)
+{
+    struct sigaction action
+    {};
+    return sigaction(signal, nullptr, &action) == 0 && (action.sa_flags & SA_SIGINFO) == 0 &&
+           action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN;
+}
+
+// Only where SDL listens for SIGTERM, and where nobody chose to ignore hang-ups, as under nohup.
+bool CatchHangUp()
+{
+    struct sigaction current
+    {};
+    if (!HasOwnHandler(SIGTERM) || sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return false;
+    struct sigaction passOn
+    {};
+    passOn.sa_handler = PassHangUpOn;
+    sigemptyset(&passOn.sa_mask);
+    return sigaction(SIGHUP, &passOn, nullptr) == 0;
+}
+
 } // namespace
 
-SdlSubsystem::SdlSubsystem(std::uint32_t flags) : _flags(flags), _started(SDL_InitSubSystem(flags) == 0) {}
+SdlSubsystem::SdlSubsystem(std::uint32_t flags) : _flags(flags), _started(SDL_InitSubSystem(flags) == 0)
+{
+    if (_started && (flags & (SDL_INIT_EVENTS | SDL_INIT_VIDEO)) != 0)
+        _catchesHangUp = CatchHangUp();
+}
 
 SdlSubsystem::~SdlSubsystem()
 {
+    if (_catchesHangUp)
+        std::signal(SIGHUP, SIG_DFL);
     if (_started)
         SDL_QuitSubSystem(_flags);
 }

@@ -18,7 +18,7 @@ namespace Nimbo {
 class Input;
 enum class DeviceOrientation;
 
-// Keeps a part of SDL initialised. While its events are, SIGINT and SIGTERM arrive as requests to quit.
+// Keeps a part of SDL initialised. While its events are, SIGINT, SIGTERM and SIGHUP arrive as requests to quit.
 class SdlSubsystem
 {
 public:
@@ -32,6 +32,7 @@ public:
 private:
     std::uint32_t _flags;
     bool _started;
+    bool _catchesHangUp = false;
 };
 
 class Window

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -39,7 +41,8 @@ private:
 
 void WriteThrough(const fs::path& file, std::string_view bytes)
 {
-    Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    // A pipe left at this name would otherwise hold the write up until someone reads it.
+    Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
     if (!out.isOpen())
         Fail("create", file);
     while (!bytes.empty())
@@ -113,6 +116,45 @@ void DataFolder::CheckWritable() const
     ::unlink(probe.c_str());
 }
 
+DataFolder::Lock::Lock(Lock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+
+DataFolder::Lock::~Lock()
+{
+    if (_descriptor >= 0)
+        ::close(_descriptor);
+}
+
+DataFolder::Lock DataFolder::TakeLock() const
+{
+    const fs::path file = path / "nimbo.lock";
+    // Not inherited by what the game launches, such as a browser, which could outlive it.
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        Fail("open", file);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK)
+            throw std::runtime_error(
+                fmt::format("The data folder {} is in use by another copy of the game", path.string()));
+        errno = error;
+        Fail("lock", file);
+    }
+    return Lock(descriptor);
+}
+
+bool Files::IsOtherThanAFile(const fs::path& file)
+{
+    struct stat status
+    {};
+    if (::lstat(file.c_str(), &status) != 0)
+        return errno != ENOENT;
+    if (S_ISLNK(status.st_mode) && ::stat(file.c_str(), &status) != 0)
+        return true;
+    return !S_ISREG(status.st_mode);
+}
+
 bool Files::Exists(const fs::path& file)
 {
     std::error_code ignored;
@@ -121,13 +163,21 @@ bool Files::Exists(const fs::path& file)
 
 std::optional<std::string> Files::Read(const fs::path& file)
 {
-    const Descriptor in(file, O_RDONLY);
+    // Opening a pipe for reading would wait for a writer.
+    const Descriptor in(file, O_RDONLY | O_NONBLOCK);
     if (!in.isOpen())
     {
         if (errno == ENOENT)
             return std::nullopt;
         Fail("open", file);
     }
+    struct stat status
+    {};
+    if (::fstat(in.number(), &status) != 0)
+        Fail("examine", file);
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category(),
+                                fmt::format("Unable to read {}, which is not a file", file.string()));
     std::string bytes;
     std::array<char, 16384> block{};
     while (const ssize_t count = ::read(in.number(), block.data(), block.size()))

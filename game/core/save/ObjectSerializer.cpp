@@ -25,7 +25,9 @@ bool ObjectSerializer::SaveData(bool async)
     SaveFile::Snapshot snapshot = _file.TakeSnapshot(_object);
     if (!async)
     {
-        if (!_file.Write(snapshot))
+        const bool written = _file.Write(snapshot);
+        _file.health().ReportWrite(_file.lastWriteFailure());
+        if (!written)
             return false;
         onSaveFinished.Raise();
         return true;
@@ -34,7 +36,10 @@ bool ObjectSerializer::SaveData(bool async)
     Runtime& runtime = Runtime::current();
     const Action announce(*this, [this] { onSaveFinished.Raise(); });
     runtime.RunInBackground([&file = _file, snapshot = std::move(snapshot), announce, main = runtime.mainThread()] {
-        if (file.Write(snapshot))
+        const bool written = file.Write(snapshot);
+        // Whether or not this component is still there to hear of it.
+        main.Post([&file, failure = file.lastWriteFailure()] { file.health().ReportWrite(failure); });
+        if (written)
             main.Post(announce);
     });
     return false;
@@ -48,6 +53,8 @@ Operation ObjectSerializer::LoadData()
     return runtime.RunInBackground([&file = _file, &data = _object, announce, main = runtime.mainThread()] {
         if (std::optional<Json> document = file.Read())
             main.Post([document = std::move(*document), &data] { SaveFormat::Read(document, data); });
+        if (std::optional<std::filesystem::path> lost = file.TakeLostSave())
+            main.Post([&file, lost = std::move(*lost)] { file.health().ReportLostSave(lost); });
         main.Post(announce);
     });
 }

@@ -32,39 +32,85 @@ bool SaveFile::Write(const Snapshot& snapshot)
             _obfuscate ? _obfuscator.Obfuscate(snapshot.text, ObfuscatorType::XOR) : snapshot.text;
         Files::WriteAtomically(_path, bytes, backupPath());
         _snapshotOnDisk = snapshot.number;
+        _lastWriteError = 0;
         return true;
     }
     catch (const std::system_error& failure)
     {
         Log::Error("The game was not saved: {}", failure.what());
+        _lastWriteError = failure.code().value() != 0 ? failure.code().value() : EIO;
         return false;
     }
+}
+
+std::optional<std::error_code> SaveFile::lastWriteFailure() const
+{
+    if (const int error = _lastWriteError)
+        return std::error_code(error, std::generic_category());
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SaveFile::TakeLostSave()
+{
+    const std::lock_guard lock(_diskMutex);
+    return std::exchange(_lostSave, std::nullopt);
 }
 
 std::optional<Json> SaveFile::Read()
 {
     const std::lock_guard lock(_diskMutex);
-    // A player who deletes the save wants a new game, not the backup.
-    if (!exists())
-        return std::nullopt;
-    if (auto document = ReadChecked(_path))
-        return document;
+    // A folder or a pipe at either name would stop every later save or backup, or hold the start up for ever.
+    PutAsideUnlessAFile(backupPath());
+    std::optional<std::filesystem::path> keptAs = PutAsideUnlessAFile(_path);
+    if (!keptAs)
+    {
+        // A player who deletes the save wants a new game, not the backup.
+        if (!exists())
+            return std::nullopt;
+        if (auto document = ReadChecked(_path))
+            return document;
+    }
 
     // The damaged save stays in place until the backup replaces it in one step, so that a stop in between still
-    // finds a save to recover from.
+    // finds a save to recover from. What is not a file could not be copied, and has already gone.
     std::optional<Json> previous = ReadChecked(backupPath());
     if (previous)
     {
         // Keeping the damaged one is worth less than putting the good one back, so a failure here stops nothing.
-        RunGuarded([&] { Log::Warning("The file is kept as {}", Files::CopyAside(_path).string()); });
+        if (!keptAs)
+            RunGuarded([&] { Log::Warning("The file is kept as {}", Files::CopyAside(_path).string()); });
         Log::Warning("Continuing from the previous save");
         RunGuarded([&] { std::filesystem::rename(backupPath(), _path); });
+        return previous;
     }
-    else
+    if (!keptAs)
     {
-        RunGuarded([&] { Log::Warning("The file is kept as {}", Files::KeepAside(_path).string()); });
+        RunGuarded([&] {
+            keptAs = Files::KeepAside(_path);
+            Log::Warning("The file is kept as {}", keptAs->string());
+        });
     }
-    return previous;
+    _lostSave = keptAs;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SaveFile::PutAsideUnlessAFile(const std::filesystem::path& file) const
+{
+    if (!Files::IsOtherThanAFile(file))
+        return std::nullopt;
+    Log::Error("The saved game cannot be loaded: {} is not a file", file.string());
+    try
+    {
+        std::filesystem::path aside = Files::KeepAside(file);
+        Log::Warning("It is kept as {}", aside.string());
+        return aside;
+    }
+    catch (const std::exception& failure)
+    {
+        // Reading it is still refused, without waiting on it.
+        Log::Exception(failure);
+        return std::nullopt;
+    }
 }
 
 std::optional<Json> SaveFile::ReadChecked(const std::filesystem::path& file) const

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "game/core/save/Obfuscator.h"
+#include "game/core/save/SaveHealth.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Asset.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -35,11 +37,20 @@ public:
 
     // From any thread. A snapshot older than the one on disk is dropped. A failure is logged and gives false.
     bool Write(const Snapshot& snapshot);
-    // From any thread. Gives the newest save that is sound; damaged ones are logged and kept aside.
+    // From any thread. Gives the newest save that is sound; damaged ones, and whatever stands at either name that is
+    // not a file, are logged and kept aside.
     std::optional<Json> Read();
+
+    // From any thread: why the last write that was tried failed, or nothing when it succeeded.
+    std::optional<std::error_code> lastWriteFailure() const;
+    // From any thread, once: where a damaged save went that had nothing sound to take its place.
+    std::optional<std::filesystem::path> TakeLostSave();
+    // Main thread only.
+    SaveHealth& health() { return _health; }
 
 private:
     std::optional<Json> ReadChecked(const std::filesystem::path& file) const;
+    std::optional<std::filesystem::path> PutAsideUnlessAFile(const std::filesystem::path& file) const;
 
     std::filesystem::path _path;
     bool _obfuscate;
@@ -48,6 +59,10 @@ private:
 
     std::mutex _diskMutex;
     std::uint64_t _snapshotOnDisk = 0;
+    std::atomic<int> _lastWriteError = 0;
+    std::optional<std::filesystem::path> _lostSave;
+
+    SaveHealth _health;
 };
 
 } // namespace Nimbo

@@ -13,6 +13,8 @@
 #include "game/progression/BoosterCatalog.h"
 #include "platform/services/Files.h"
 
+#include <csignal>
+
 namespace Nimbo::Content {
 namespace {
 
@@ -103,6 +105,26 @@ TEST_F(StartupTest, QuittingWhileMinimisedKeepsTheTimeOfLeaving)
     clock.Advance(1h);
     Quit();
     EXPECT_EQ(savedExitTime(), left);
+}
+
+// A closed terminal or a logout is a request to quit, as an interrupt or a termination is.
+TEST_F(StartupTest, AHangUpEndsTheGameWithTheQuitSaveAsATerminationDoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP})
+    {
+        SCOPED_TRACE(signal);
+        Start();
+        std::filesystem::remove(savePath());
+        int frames = 0;
+        host().Run([&] {
+            if (++frames == 2)
+                std::raise(signal);
+            return frames > 60;
+        });
+        EXPECT_LT(frames, 10);
+        EXPECT_TRUE(Files::Exists(savePath()));
+        Quit();
+    }
 }
 
 TEST_F(StartupTest, AnUnreadableSaveWithNoBackupStartsANewGame)

@@ -8,6 +8,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Nimbo {
 namespace {
@@ -80,11 +81,13 @@ protected:
         }
         EXPECT_THAT(log.Take(LogLevel::Error),
                     ElementsAre(AllOf(HasSubstr("The game was not saved"), HasSubstr(reason))));
+        EXPECT_EQ(file.lastWriteFailure().value().message(), reason);
         EXPECT_EQ(CoinsIn(file.path()), 2);
         EXPECT_EQ(CoinsIn(file.backupPath()), 1);
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 2);
 
         EXPECT_TRUE(file.Write(SnapshotWithCoins(4)));
+        EXPECT_EQ(file.lastWriteFailure(), std::nullopt);
         EXPECT_EQ(CoinsOnDisk(), 4);
     }
 
@@ -179,6 +182,66 @@ TEST_F(SaveFileTest, AStopWhileRecoveringStillFindsThePreviousSaveAndABadBackupL
     EXPECT_EQ(Files::Read(folder / "save.damaged-3"), "]");
     EXPECT_EQ(Files::Read(folder / "save.previous.damaged-1"), "[");
     EXPECT_THAT(log.Take(LogLevel::Error), SizeIs(3));
+}
+
+TEST_F(SaveFileTest, AFolderOrAPipeAtEitherNameIsPutAsideWithoutWaitingAndSavesKeepABackupAgain)
+{
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const std::pair<const char*, Make> things[] = {
+        {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+        {"pipe", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+    };
+    struct Case
+    {
+        const char* at;
+        bool soundSaveBeside;
+        // What the next start continues from, if anything.
+        std::optional<double> coins;
+    };
+    const Case cases[] = {
+        {"save", true, 1},
+        {"save", false, std::nullopt},
+        {"save.previous", true, 1},
+    };
+    for (const auto& [kind, make] : things)
+    {
+        for (const Case& test : cases)
+        {
+            SCOPED_TRACE(fmt::format("a {} at {}, {}", kind, test.at, test.soundSaveBeside ? "with" : "alone"));
+            const TemporaryFolder place;
+            SaveFile saves(place / "save", false, Obfuscator("0123456789ab"));
+            const std::filesystem::path thing = place / test.at;
+            if (test.soundSaveBeside)
+            {
+                data.bankState.SetValue(1);
+                ASSERT_TRUE(saves.Write(saves.TakeSnapshot(data)));
+                if (thing == saves.path())
+                    std::filesystem::rename(saves.path(), saves.backupPath());
+            }
+            make(thing);
+
+            const std::optional<Json> loaded = saves.Read();
+            ASSERT_EQ(loaded.has_value(), test.coins.has_value());
+            if (loaded)
+            {
+                EXPECT_EQ((*loaded)["bankState"]["_coins"]["_value"].AsDouble(), *test.coins);
+            }
+            const std::filesystem::path aside = place / fmt::format("{}.damaged-1", test.at);
+            EXPECT_TRUE(Files::IsOtherThanAFile(aside));
+            EXPECT_EQ(saves.TakeLostSave(), test.coins ? std::nullopt : std::optional(aside));
+            EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre(HasSubstr("is not a file")));
+            log.Take(LogLevel::Warning);
+
+            for (const double coins : {2, 3})
+            {
+                data.bankState.SetValue(coins);
+                EXPECT_TRUE(saves.Write(saves.TakeSnapshot(data)));
+            }
+            EXPECT_EQ(CoinsIn(saves.path()), 3);
+            EXPECT_EQ(CoinsIn(saves.backupPath()), 2);
+            EXPECT_EQ(saves.lastWriteFailure(), std::nullopt);
+        }
+    }
 }
 
 TEST_F(SaveFileTest, AFullDiskLeavesTheLastSaveAndTheOneBeforeWhole)

@@ -5,7 +5,11 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Nimbo {
 namespace {
@@ -27,6 +31,66 @@ TEST(FilesTest, AWriteThatRunsOutOfRoomLeavesTheFileAndItsBackupWhole)
     EXPECT_EQ(Files::Read(folder / "file"), "second");
     EXPECT_EQ(Files::Read(folder / "backup"), "first");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 2);
+}
+
+TEST(FilesTest, ReadingAFolderOrAPipeIsRefusedAtOnce)
+{
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+    for (const char* name : {"folder", "pipe"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Files::IsOtherThanAFile(folder / name));
+        EXPECT_THROW(Files::Read(folder / name), std::system_error);
+    }
+    Files::WriteAtomically(folder / "file", "bytes");
+    EXPECT_FALSE(Files::IsOtherThanAFile(folder / "file"));
+    EXPECT_FALSE(Files::IsOtherThanAFile(folder / "nothing"));
+}
+
+// Whoever holds the lock, in this process or another, keeps the next one out until it lets go or dies.
+TEST(DataFolderTest, OnlyOneCopyOfTheGameHoldsTheFolderAndAKilledOneLetsGo)
+{
+    const TemporaryFolder folder;
+    const DataFolder data(folder.path());
+    const auto refusal = [&data] {
+        try
+        {
+            const DataFolder::Lock lock = data.TakeLock();
+            return std::string("none");
+        }
+        catch (const std::exception& error)
+        {
+            return std::string(error.what());
+        }
+    };
+    const std::string inUse =
+        fmt::format("The data folder {} is in use by another copy of the game", folder.path().string());
+
+    std::optional<DataFolder::Lock> first(data.TakeLock());
+    EXPECT_EQ(refusal(), inUse);
+    first.reset();
+    EXPECT_EQ(refusal(), "none");
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0)
+    {
+        const DataFolder::Lock held = data.TakeLock();
+        if (::write(ready[1], "x", 1) == 1)
+            ::pause();
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    EXPECT_EQ(refusal(), inUse);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_EQ(refusal(), "none");
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 TEST(DataFolderTest, AFolderThatCannotTakeTheSaveIsNamedWithTheReason)

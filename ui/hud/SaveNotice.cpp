@@ -1,0 +1,56 @@
+#include "ui/hud/SaveNotice.h"
+
+#include "game/core/Utils.h"
+#include "game/core/save/SaveHealth.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/LocalizedText.h"
+
+namespace Nimbo::UI {
+namespace {
+
+std::string TermOf(SaveHealth::Problem problem)
+{
+    switch (problem)
+    {
+    case SaveHealth::Problem::DiskFull:
+        return "Save.Failed.DiskFull";
+    case SaveHealth::Problem::ReadOnly:
+        return "Save.Failed.ReadOnly";
+    case SaveHealth::Problem::FolderGone:
+        return "Save.Failed.FolderGone";
+    case SaveHealth::Problem::Other:
+        break;
+    }
+    return "Save.Failed.Other";
+}
+
+} // namespace
+
+void SaveNotice::Dismiss()
+{
+    if (!_health.failure())
+        _health.AcknowledgeLostSave();
+}
+
+void SaveNotice::OnEnable()
+{
+    _health.onChanged.Add(*this, &SaveNotice::Refresh);
+    Refresh();
+}
+
+void SaveNotice::OnDisable()
+{
+    _health.onChanged.Remove(*this, &SaveNotice::Refresh);
+}
+
+// A failure matters more than the news of a lost save, which waits for the saves to work again.
+void SaveNotice::Refresh()
+{
+    if (const auto& failure = _health.failure())
+        Utils::SetTerm(_text, TermOf(failure->problem), {failure->detail});
+    else if (const auto& lost = _health.lostSave())
+        Utils::SetTerm(_text, "Save.Lost", {lost->string()});
+    _card.SetActive(_health.failure() || _health.lostSave());
+}
+
+} // namespace Nimbo::UI
