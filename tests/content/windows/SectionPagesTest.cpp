@@ -165,7 +165,7 @@ TEST_F(SectionPagesTest, EscapeClosesAWindowOverTheSheetFirst)
     EXPECT_EQ(UI::MainCanvas::currentPanel(), nullptr);
     EXPECT_TRUE(IsShown("SectionSheet"));
 
-    InPlay<UI::UIController>().at(0)->ShowUnlockStandPanel([] {}, 1, 1, 2);
+    InPlay<UI::UIController>().at(0)->ShowUnlockStandPanel([] {}, 1, 1, 2, "Section.Security.Unlocked");
     RunFor(0.5s);
     PressEscape();
     EXPECT_FALSE(UI::UIController::isDimShown());
