@@ -19,12 +19,13 @@ constexpr float kToastHeight = 10;
 
 Handle<UIController> UIController::_instance;
 
-void UIController::ShowUnlockStandPanel(const Action& callback, currency price, int standsUnlocked, int standsMax) const
+void UIController::ShowUnlockStandPanel(const Action& callback, currency price, int standsUnlocked, int standsMax,
+                                        std::string_view countTerm) const
 {
     if (!_parts.unlockStandPanel)
         return;
     _parts.unlockStandPanel->object().SetActive(true);
-    _parts.unlockStandPanel->Apply(callback, price, standsUnlocked, standsMax);
+    _parts.unlockStandPanel->Apply(callback, price, standsUnlocked, standsMax, countTerm);
     ShowDim();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Currency.h"
 #include "platform/scene/Template.h"
 
+#include <string_view>
+
 namespace Nimbo {
 class Canvas;
 template <class T>
@@ -47,7 +49,9 @@ public:
     static Canvas* canvasHUD() { return canvas3D(); }
     static HUD* hud() { return _instance ? _instance->_parts.hud.get() : nullptr; }
 
-    void ShowUnlockStandPanel(const Action& callback, currency price, int standsUnlocked, int standsMax) const;
+    // The term names what is unlocked, and takes the two counts.
+    void ShowUnlockStandPanel(const Action& callback, currency price, int standsUnlocked, int standsMax,
+                              std::string_view countTerm) const;
     void ShowHappinessInfoPanel(float bonus) const;
     static void ShowDim() { SetDim(true); }
     static bool isDimShown();

@@ -114,7 +114,7 @@ void AircraftPropertiesPanel::ApplyContext(const PanelContext& context)
         _aircraftStand = &stand->object();
     }
 
-    if (!_aircraft)
+    if (!_aircraft || _aircraft->state() == AircraftState::TakingOff)
     {
         DismissImmediately();
         return;
@@ -126,6 +126,12 @@ void AircraftPropertiesPanel::ApplyContext(const PanelContext& context)
     _parts.destinationFlagImage.SetSprite(_aircraft->destinationFlag());
     FocusOnAircraft();
     RefreshProperties();
+}
+
+void AircraftPropertiesPanel::OnTakeOff(AircraftController& /*mover*/, Aircraft& aircraft)
+{
+    if (&aircraft == _aircraft.get())
+        Dismiss();
 }
 
 void AircraftPropertiesPanel::OnDisable()

@@ -6,11 +6,12 @@
 
 namespace Nimbo::UI {
 
-void UnlockStandPanel::Apply(Action callback, currency price, int standsUnlocked, int standsMax)
+void UnlockStandPanel::Apply(Action callback, currency price, int standsUnlocked, int standsMax,
+                             std::string_view countTerm)
 {
     _price = price;
     _priceText.SetText(price.ToString());
-    _standsUnlockedText.SetText(Utils::Translate("Unlock.Count", standsUnlocked, standsMax));
+    _standsUnlockedText.SetText(Utils::Translate(countTerm, standsUnlocked, standsMax));
     _callback = std::move(callback);
 }
 

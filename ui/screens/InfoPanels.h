@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <string_view>
 
 namespace Nimbo {
 class Label;
@@ -20,7 +21,8 @@ public:
         : _priceText(priceText), _standsUnlockedText(standsUnlockedText)
     {}
 
-    void Apply(Action callback, currency price, int standsUnlocked, int standsMax);
+    // The term names what is unlocked: "Security lanes unlocked: {0}/{1}".
+    void Apply(Action callback, currency price, int standsUnlocked, int standsMax, std::string_view countTerm);
     currency price() const { return _price; }
     void Unlock();
     void Close();

@@ -6,6 +6,7 @@
 #include "platform/services/Localization.h"
 #include "platform/widgets/Selectable.h"
 #include "ui/framework/ProgressBars.h"
+#include "ui/screens/LegalLinks.h"
 
 namespace Nimbo::UI {
 
@@ -27,12 +28,12 @@ void SettingsWindow::SaveSoundState(bool on)
 
 void SettingsWindow::OpenPrivacyPolicyURL()
 {
-    Utils::OpenURL(Runtime::Service<Links>().privacyPolicy);
+    OpenPrivacyPolicy();
 }
 
 void SettingsWindow::OpenTermsOfServiceURL()
 {
-    Utils::OpenURL(Runtime::Service<Links>().termsOfService);
+    OpenTermsOfService();
 }
 
 void SettingsWindow::ApplyContext(const PanelContext& /*context*/)

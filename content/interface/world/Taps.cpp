@@ -79,7 +79,8 @@ void WireVehicle(const World& world, const VehicleParts& parts, const Sprite& ic
     OnTap(parts.anchors.tap, tap, PageOf(world, vehicle));
 }
 
-void WireFacility(const World& world, const FacilityParts& parts, const Sprite& icon)
+// The term counts what the marker sells, as in "Tankers unlocked: {0}/{1}".
+void WireFacility(const World& world, const FacilityParts& parts, const Sprite& icon, const std::string& countTerm)
 {
     parts.onVehicleBuilt.Bind(world.root,
                               [&world, icon](const VehicleParts& built) { WireVehicle(world, built, icon); });
@@ -90,9 +91,9 @@ void WireFacility(const World& world, const FacilityParts& parts, const Sprite& 
         if (count.canUpgrade() && world.core.assets.bank.Spend(count.upgradeCost()))
             count.Upgrade();
     });
-    OnTap(parts.marker, [&, buy] {
+    OnTap(parts.marker, [&, buy, countTerm] {
         world.controller.ShowUnlockStandPanel(buy, count.upgradeCost(), facility.activeHandlersCount(),
-                                              facility.totalHandlersCount());
+                                              facility.totalHandlersCount(), countTerm);
     });
 }
 
@@ -103,16 +104,17 @@ void LeadToNextSecurityDesk(const World& world)
     world.interface.connectors.sections.ShowLockedStand();
 }
 
-void WireMarker(const World& world, const Marker& marker, UnlockableControllerSection& section)
+void WireMarker(const World& world, const Marker& marker, UnlockableControllerSection& section,
+                const std::string& countTerm)
 {
     OnTap(marker.root, {marker.unlocker, &ControllerUnlocker::OnClick});
-    marker.unlocker.onUnlockOffered.Bind(world.root, [&](const UnlockOffer& offer) {
+    marker.unlocker.onUnlockOffered.Bind(world.root, [&, countTerm](const UnlockOffer& offer) {
         // One marker moves from place to place, so it is always the next place that is for sale.
         if (section.IsStandDependencyRequired())
             LeadToNextSecurityDesk(world);
         else
             world.controller.ShowUnlockStandPanel(offer.confirm, section.GetControllerUnlockCost(offer.unlockedCount),
-                                                  offer.unlockedCount, offer.totalCount);
+                                                  offer.unlockedCount, offer.totalCount, countTerm);
     });
 }
 
@@ -186,9 +188,9 @@ void WireSpot(const World& world, const Spot& spot)
 }
 
 template <class Hall>
-void WireHall(const World& world, const Hall& hall, const Sprite& icon)
+void WireHall(const World& world, const Hall& hall, const Sprite& icon, const std::string& countTerm)
 {
-    WireMarker(world, hall.marker, hall.controller);
+    WireMarker(world, hall.marker, hall.controller, countTerm);
     for (const Desk& desk : hall.desks)
         WireDesk(world, desk, icon);
 }
@@ -198,18 +200,20 @@ void WireHall(const World& world, const Hall& hall, const Sprite& icon)
 void WireTaps(const World& world)
 {
     const Landside& landside = world.airport.landside;
-    WireMarker(world, landside.forecourt.marker, landside.forecourt.controller);
+    const bool trains = landside.forecourt.spots.front().train != nullptr;
+    WireMarker(world, landside.forecourt.marker, landside.forecourt.controller,
+               trains ? "Section.Station.Unlocked" : "Section.Street.Unlocked");
     for (const Spot& spot : landside.forecourt.spots)
         WireSpot(world, spot);
-    WireHall(world, landside.checkIn, Sprite("check_in"));
-    WireHall(world, landside.security, Sprite("security"));
-    WireHall(world, landside.boarding, Sprite("boarding"));
+    WireHall(world, landside.checkIn, Sprite("check_in"), "Section.CheckIn.Unlocked");
+    WireHall(world, landside.security, Sprite("security"), "Section.Security.Unlocked");
+    WireHall(world, landside.boarding, Sprite("boarding"), "Section.Boarding.Unlocked");
 
     const AirsideParts& airside = world.airport.airside;
     for (const GateParts& gate : airside.gates)
         WireGate(world, gate);
-    WireFacility(world, airside.fuelStation, Sprite("fuel"));
-    WireFacility(world, airside.baggageSorting, Sprite("baggage"));
+    WireFacility(world, airside.fuelStation, Sprite("fuel"), "Section.Fuel.Unlocked");
+    WireFacility(world, airside.baggageSorting, Sprite("baggage"), "Section.Baggage.Unlocked");
     airside.tower.onAircraftBuilt.Bind(world.root,
                                        [&world](const AircraftParts& built) { WireAircraft(world, built); });
 }

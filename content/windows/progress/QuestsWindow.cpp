@@ -17,8 +17,9 @@ const char* IconOf(QuestSubject subject)
     using enum QuestSubject;
     switch (subject)
     {
+    // Buses at one airport and trains at another.
     case ParkingSpot:
-        return "bus";
+        return "passenger";
     case CheckInSection:
     case CheckInStand:
         return "check_in";

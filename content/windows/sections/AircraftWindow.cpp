@@ -66,10 +66,7 @@ void BuildSheet(SceneObject& root, TowerController& tower)
     settings.updateInterval = 0.25f;
     auto& window = root.Add<AircraftWindow>(std::move(parts), settings);
     sheet.Serve(window);
-    tower.events().onAircraftGone.Bind(window, [&window](const AircraftInfo& gone) {
-        if (window.aircraft() == gone.aircraft.get())
-            window.Dismiss();
-    });
+    tower.events().onTakeOff.Bind(window, &AircraftWindow::OnTakeOff);
 }
 
 void AddStatusButton(const Hud& hud, UI::AircraftStatusDispatch& dispatch, UI::PanelOpener& opener)

@@ -10,13 +10,13 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GameUtility.h"
 #include "game/core/Language.h"
-#include "game/core/LegalAgreementLinksHandler.h"
 #include "game/monetisation/IAPManager.h"
 #include "game/monetisation/PurchaseListeners.h"
 #include "game/services/Analytics.h"
 #include "platform/base/Version.h"
 #include "platform/scene/Runtime.h"
 #include "ui/screens/ConsentWindows.h"
+#include "ui/screens/LegalLinks.h"
 #include "ui/screens/SettingsWindow.h"
 
 namespace Nimbo::Content {
@@ -75,7 +75,7 @@ void AddLegalText(SceneObject& parent, const std::string& term, const Anchoring&
     LocalizedText& text = AddLocalizedLabel(parent, "", anchoring, format);
     Utils::SetTerm(text, term, std::move(tags));
     text.label().SetRaycastTarget(true);
-    text.object().Add<LegalAgreementLinksHandler>();
+    text.object().Add<UI::LegalAgreementLinksHandler>();
 }
 
 struct SwitchRow

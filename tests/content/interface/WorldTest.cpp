@@ -267,6 +267,50 @@ TEST_F(WorldTest, AMarkerChargesThePriceThatItShowsAndOnlyOnce)
     EXPECT_FALSE(window.activeSelf());
 }
 
+TEST_F(WorldTest, TheUnlockWindowNamesWhatEachMarkerSells)
+{
+    Start();
+    SceneObject& window = Overlay("UnlockWindow");
+    const struct
+    {
+        const SceneObject& marker;
+        std::string_view count;
+    } cases[] = {
+        {landside().forecourt.marker.root, "Bus stops unlocked: "},
+        {landside().security.marker.root, "Security lanes unlocked: 1/"},
+        {landside().boarding.marker.root, "Gates unlocked: "},
+        {airside().fuelStation.marker, "Tankers unlocked: "},
+        {airside().baggageSorting.marker, "Baggage carts unlocked: "},
+    };
+    for (const auto& [marker, count] : cases)
+    {
+        TapOn(marker);
+        ASSERT_TRUE(window.activeSelf()) << count;
+        std::string text;
+        for (const Label* label : window.GetAllInChildren<Label>())
+            text += label->text() + " ";
+        EXPECT_THAT(text, testing::HasSubstr(count));
+        window.Get<UI::UnlockStandPanel>()->Close();
+    }
+}
+
+// The railway station's page shows trains, whatever the street's page shows.
+TEST_F(WorldTest, NothingOnTheRailwayStationsPageIsABus)
+{
+    StartAt(1);
+    ASSERT_NE(landside().forecourt.spots.front().train, nullptr);
+    interface().connectors.sections.OpenPanelWithContext(landside().forecourt.controller);
+    RunFor(1s);
+    SceneObject& page = *Runtime::current().scenes().FindObjectNamed("StationPage");
+    for (const char* tab : {"Tab.Section", "Section.Station.Stands"})
+    {
+        Tap(std::string("StationPage/") + tab);
+        RunFor(1s);
+        for (const Image* image : page.GetAllInChildren<Image>())
+            EXPECT_NE(image->sprite().name(), "bus") << image->object().name() << " on " << tab;
+    }
+}
+
 TEST_F(WorldTest, ABusyAirportIsNotBuriedUnderToasts)
 {
     Start();

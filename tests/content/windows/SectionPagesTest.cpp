@@ -23,6 +23,7 @@
 #include "ui/framework/MainCanvas.h"
 #include "ui/framework/UIController.h"
 #include "ui/screens/AircraftQueue.h"
+#include "ui/screens/AircraftScreens.h"
 #include "ui/screens/Pointer.h"
 #include "ui/screens/StandsViews.h"
 #include "ui/screens/TowerControllerInterface.h"
@@ -164,7 +165,7 @@ TEST_F(SectionPagesTest, EscapeClosesAWindowOverTheSheetFirst)
     EXPECT_EQ(UI::MainCanvas::currentPanel(), nullptr);
     EXPECT_TRUE(IsShown("SectionSheet"));
 
-    InPlay<UI::UIController>().at(0)->ShowUnlockStandPanel([] {}, 1, 1, 2);
+    InPlay<UI::UIController>().at(0)->ShowUnlockStandPanel([] {}, 1, 1, 2, "Section.Security.Unlocked");
     RunFor(0.5s);
     PressEscape();
     EXPECT_FALSE(UI::UIController::isDimShown());
@@ -313,6 +314,37 @@ TEST_F(SectionPagesTest, AFinishedAircraftIsShownUntilItsPromptSendsItOff)
     EXPECT_FALSE(IsShown("AircraftSheet"));
     interface().connectors.aircraft.OpenPanelWithContext(airside().gates[0].stand);
     EXPECT_FALSE(IsShown("AircraftSheet")) << "the stand is empty";
+}
+
+TEST_F(SectionPagesTest, TheAircraftSheetClosesAsItsAircraftTakesOffAndDoesNotOpenOnOneThatIs)
+{
+    for (ControllerAutomation* staff : InPlay<ControllerAutomation>())
+        staff->EnableAutomation();
+    TowerController& tower = airside().tower.controller;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const AircraftInfo* info = tower.GetImportantAircraftInfo();
+            return info != nullptr && info->aircraft->state() == AircraftState::Handling;
+        },
+        300s));
+    const Handle<AircraftInfo> info = tower.GetImportantAircraftInfo();
+    const auto gate = std::ranges::find_if(airside().gates, [&](const GateParts& any) {
+        return UI::AircraftPropertiesPanel::AircraftOn(any.stand) == info->aircraft;
+    });
+    ASSERT_NE(gate, airside().gates.end());
+    Tap("AircraftStatus");
+
+    ASSERT_TRUE(RunUntil([&] { return info->aircraft->state() == AircraftState::TaxiToRunway; }, 300s));
+    EXPECT_TRUE(IsShown("AircraftSheet")) << "taxiing out, it still shows what the turnaround earned";
+    ASSERT_TRUE(RunUntil([&] { return info->aircraft->state() == AircraftState::TakingOff; }, 60s));
+    RunFor(1s);
+    ASSERT_TRUE(info) << "the aircraft is still on its way out";
+    EXPECT_FALSE(IsShown("AircraftSheet"));
+
+    ASSERT_EQ(UI::AircraftPropertiesPanel::AircraftOn(gate->stand), info->aircraft) << "its stand still names it";
+    interface().connectors.aircraft.OpenPanelWithContext(gate->stand);
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("AircraftSheet"));
 }
 
 TEST_F(SectionPagesTest, OneSheetReplacesTheOtherAndKeepsTheCamera)

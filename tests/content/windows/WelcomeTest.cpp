@@ -7,6 +7,7 @@
 #include "game/progression/Prestige.h"
 #include "game/progression/QuestController.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Resources.h"
 #include "platform/services/Localization.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/content/monetisation/MonetisationTest.h"
@@ -16,8 +17,12 @@
 namespace Nimbo::Content {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 class WelcomeTest : public MonetisationTest
 {
@@ -30,6 +35,27 @@ protected:
         QuestFactory& counters = GetParts<ProgressionParts>().quests.factory();
         return counters.GetOrCreateData(QuestSubject::Tower, QuestActivity::Handled).value();
     }
+
+    // Taps the text where it shows the link.
+    void TapLink(std::string_view path, std::string_view id)
+    {
+        const Label& label = *Find(path).GetInChildren<Label>();
+        const Rect area = label.rectTransform().ScreenRect();
+        for (float y = area.min.y; y < area.max.y; y += 4)
+        {
+            for (float x = area.min.x; x < area.max.x; x += 4)
+            {
+                if (label.FindLink({x, y}) == id)
+                {
+                    host().Tap({x, y});
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << path << " shows no link " << id;
+    }
+
+    static std::string Opened() { return Runtime::Service<UrlOpener>().lastOpened(); }
 
     void LaunchIn(std::string region)
     {
@@ -61,7 +87,6 @@ TEST_F(WelcomeTest, ANewPlayerAcceptsEverythingAndFliesDownToTheAirportOnlyOnce)
 {
     LaunchIn("US");
     EXPECT_FALSE(IsShown("LegalAgreementWindow/Legal.Options"));
-    EXPECT_THAT(TextOf("LegalAgreementWindow/Agreement"), Not(HasSubstr("<link"))) << "no address is configured";
 
     Tap("LegalAgreementWindow/Legal.Accept", 2);
     EXPECT_TRUE(settings().analytics() && settings().personalizedAds());
@@ -114,7 +139,7 @@ TEST_F(WelcomeTest, SettingsTakeEffectAtOnceAndAreKept)
     EXPECT_THAT(TextOf("SettingsWindow"), HasSubstr("Settings"));
     EXPECT_FALSE(Find("SettingsWindow/en_GB").Get<Button>()->interactable());
     EXPECT_TRUE(Find("SettingsWindow/pl").Get<Button>()->interactable());
-    EXPECT_FALSE(IsUp("Settings.Contact") || IsUp("Settings.Terms")) << "no address is configured";
+    EXPECT_FALSE(IsUp("Settings.Contact")) << "no support address is configured";
 
     for (const std::string name : {"Sounds", "Music", "Notifications", "Legal.Options"})
         Tap("SettingsWindow/" + name);
@@ -164,11 +189,63 @@ TEST_F(WelcomeTest, AChangeOfLanguageReachesTheHudAndTheWindowsThatWereBuiltBefo
     EXPECT_THAT(readEverything(), Not(polish));
 }
 
+TEST_F(WelcomeTest, TheDocumentsThatShipWithTheGameOpenFromTheAgreementTheOptionsAndSettings)
+{
+    installation.device.language = "pl";
+    LaunchIn("FR");
+    TapLink("LegalAgreementWindow/Agreement", "0");
+    EXPECT_THAT(Opened(), AllOf(StartsWith("file:///"), EndsWith("/assets/legal/pl/privacy.html")));
+    TapLink("LegalAgreementWindow/Agreement", "1");
+    EXPECT_THAT(Opened(), EndsWith("/assets/legal/pl/terms.html"));
+
+    Tap("LegalAgreementWindow/Legal.Options");
+    Runtime::Service<Localization>().SetLanguageCode("en-US");
+    RunFor(0.5s);
+    TapLink("PrivacySettingsWindow/TermsRow/Text", "0");
+    EXPECT_THAT(Opened(), EndsWith("/assets/legal/en_GB/privacy.html")) << "American English reads the British page";
+    Tap("PrivacySettingsWindow/Terms");
+    Tap("PrivacySettingsWindow/Privacy.Accept");
+    SitThroughTheIntro();
+
+    Tap("settings");
+    Tap("SettingsWindow/Settings.Terms");
+    EXPECT_THAT(Opened(), EndsWith("/assets/legal/en_GB/terms.html"));
+    Tap("SettingsWindow/Settings.PrivacyPolicy");
+    EXPECT_THAT(Opened(), EndsWith("/assets/legal/en_GB/privacy.html"));
+}
+
+// A file that the game keeps and its privacy policy does not mention would make the policy untrue.
+TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
+{
+    Start();
+    settings().SetAnalytics(true);
+    settings().SetNotifications(true);
+    HireEveryone();
+    Buy("cash_small");
+    ComeBackAfter(2h);
+    Tap("WelcomeBackWindow/WelcomeBack.Collect", 2);
+    RunFor(15s);
+    Quit();
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        kept.push_back(entry.path().filename().string());
+    EXPECT_THAT(kept,
+                IsSupersetOf({"save.json", "settings.json", "analytics.jsonl", "notifications.json", "receipts.json"}));
+    for (const char* language : {"en_GB", "pl"})
+    {
+        const std::string policy = ReadResource(AssetPath(fmt::format("legal/{}/privacy.html", language)));
+        for (const std::string& file : kept)
+            EXPECT_THAT(policy, HasSubstr("<code>" + file + "</code>")) << language;
+    }
+}
+
 TEST_F(WelcomeTest, ConfiguredLinksAreOfferedAndOpen)
 {
     Start();
     Links& links = Runtime::Service<Links>();
     links.supportEmail = "help@nimbo.example";
+    links.privacyPolicy = "";
     links.termsOfService = "https://nimbo.example/terms";
     Tap("settings");
     Tap("SettingsWindow/Settings.Terms");
