@@ -34,7 +34,7 @@ void BuildAirportScene(Scene& scene, GameAssets& assets, int airportIndex)
     WireWorld(core, airport, interface);
     AddSectionCarousel(airport, interface, progression.quests);
     AddAircraftWindow(airport, interface);
-    AddShopAndOffers(core, monetisation, interface);
+    AddShopAndOffers(core, airport, monetisation, interface);
     KeepParts(core.root, AddProgressWindows(interface, progression));
     AddWelcome(core, progression, interface);
     KeepParts(core.root, AddTutorial(core, airport, progression, monetisation, interface));

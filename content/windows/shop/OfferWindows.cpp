@@ -80,10 +80,10 @@ void BuildAdCoinsWindow(SceneObject& root)
     window.onMoneyCollected.Bind(Sounds().reward, &UI::SoundDefinition::Play);
 }
 
-void BuildAdPassengersWindow(SceneObject& root)
+void BuildAdPassengersWindow(SceneObject& root, const Sprite& express)
 {
-    const OfferFrame frame = AddOfferFrame(
-        root, {"Panel.Title.AdPassengers", "Offer.Passengers", Sprite("passenger"), Sprite("taxi"), kOrange});
+    const OfferFrame frame =
+        AddOfferFrame(root, {"Panel.Title.AdPassengers", "Offer.Passengers", Sprite("passenger"), express, kOrange});
     Label& amount = AddPrizeFigure(frame, Sprite("passenger"));
     auto& watch =
         AddRewardedAdButton(frame.body, Anchoring::Bottom(kActionHeight, {.bottom = 10}), AD_TYPE::EXPRESS_TAXI);

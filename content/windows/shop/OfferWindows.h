@@ -3,12 +3,14 @@
 
 namespace Nimbo {
 class SceneObject;
-}
+class Sprite;
+} // namespace Nimbo
 
 namespace Nimbo::Content {
 
 void BuildAdCoinsWindow(SceneObject& root);
-void BuildAdPassengersWindow(SceneObject& root);
+// `express` is what brings the passengers: a coach at the street, a train at the station.
+void BuildAdPassengersWindow(SceneObject& root, const Sprite& express);
 void BuildAdDoubleIncomeWindow(SceneObject& root);
 
 } // namespace Nimbo::Content

@@ -1,5 +1,6 @@
 #include "content/windows/shop/ShopAndOffers.h"
 
+#include "content/airports/AirportParts.h"
 #include "content/interface/Interface.h"
 #include "content/monetisation/Monetisation.h"
 #include "content/monetisation/MonetisationAssets.h"
@@ -59,10 +60,10 @@ void AddAdvertisement(const Interface& interface, const ShopItem& item)
 
 // The button is there for as long as the offer is, and `graceSeconds` longer unless its window has been seen.
 template <class Offer>
-void AddOffer(const Interface& interface, Offer& offer, const char* icon, const Template<UI::Panel>& window,
+void AddOffer(const Interface& interface, Offer& offer, const Sprite& icon, const Template<UI::Panel>& window,
               float graceSeconds = 0)
 {
-    const HudButton entry = AddRailButton(interface.hud.rightRail, offer.name(), Sprite(icon));
+    const HudButton entry = AddRailButton(interface.hud.rightRail, offer.name(), icon);
     AddPicture(entry.object, Sprite("video_ad"), Anchoring::At(Anchor::kBottomLeft, {-10, -12}, {60, 60}));
     entry.object.SetActive(false);
     offer.onBonusEnabled.Bind(entry.object, &SceneObject::SetActive, true);
@@ -82,14 +83,18 @@ void AddOffer(const Interface& interface, Offer& offer, const char* icon, const 
 
 } // namespace
 
-void AddShopAndOffers(const AirportCore& core, const MonetisationParts& monetisation, const Interface& interface)
+void AddShopAndOffers(const AirportCore& core, const AirportParts& airport, const MonetisationParts& monetisation,
+                      const Interface& interface)
 {
     const auto& assets = Runtime::Service<MonetisationAssets>();
     AddShop(interface);
     AddDoubleIncome(interface, assets.doubleIncome);
     AddAdvertisement(interface, assets.shop.permanent.front());
-    AddOffer(interface, monetisation.coinOffer, "investor", {"AdCoinsWindow", BuildAdCoinsWindow});
-    AddOffer(interface, monetisation.passengerOffer, "taxi", {"AdPassengersWindow", BuildAdPassengersWindow},
+    AddOffer(interface, monetisation.coinOffer, Sprite("investor"), {"AdCoinsWindow", BuildAdCoinsWindow});
+    // The express arrives where the other transporters do, so it is a train at a station.
+    const Sprite express(airport.landside.forecourt.spots.front().train != nullptr ? "train" : "bus");
+    AddOffer(interface, monetisation.passengerOffer, express,
+             {"AdPassengersWindow", [express](SceneObject& root) { BuildAdPassengersWindow(root, express); }},
              kExpressGraceSeconds);
     AddTestDialogs(core);
     monetisation.lostBag.onCollected.Bind(Sounds().reward, &UI::SoundDefinition::Play);

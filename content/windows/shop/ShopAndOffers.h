@@ -4,9 +4,11 @@
 namespace Nimbo::Content {
 
 struct AirportCore;
+struct AirportParts;
 struct Interface;
 struct MonetisationParts;
 
-void AddShopAndOffers(const AirportCore& core, const MonetisationParts& monetisation, const Interface& interface);
+void AddShopAndOffers(const AirportCore& core, const AirportParts& airport, const MonetisationParts& monetisation,
+                      const Interface& interface);
 
 } // namespace Nimbo::Content

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "tests/content/monetisation/MonetisationTest.h"
 #include "ui/camera/CameraController.h"
+#include "ui/framework/PanelOpener.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -161,6 +162,34 @@ TEST_F(OffersTest, TheExpressIsOfferedToAStalledAircraftAndAWatchedAdAlwaysSends
 
     EXPECT_TRUE(RunUntil([&] { return loads.size() > 1 && loads[loads.size() - 2] == promised; }, 3min));
     EXPECT_EQ(std::ranges::count(loads, promised), 1);
+}
+
+// The express is a coach where buses come and a train where trains do, on the button and in its window alike.
+TEST_F(AirportTest, TheExpressOfferShowsTheTransporterOfItsAirport)
+{
+    const struct
+    {
+        int airport;
+        std::string vehicle;
+    } cases[] = {{0, "bus"}, {1, "train"}};
+    for (const auto& [airport, vehicle] : cases)
+    {
+        SCOPED_TRACE(vehicle);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        StartAt(airport);
+        for (UI::PanelInstantiator* window : interface().openers.GetAllInChildren<UI::PanelInstantiator>())
+            window->GetInstance();
+        for (const std::string_view path : {"RightRail/PassengerOffer", "AdPassengersWindow/Pitch"})
+        {
+            std::vector<std::string> icons;
+            for (const Image* image : Find(path).GetAllInChildren<Image>(Search::IncludeInactive))
+                icons.push_back(image->sprite().name());
+            EXPECT_THAT(icons, testing::Contains(vehicle)) << path;
+            EXPECT_THAT(icons, testing::Not(testing::Contains(vehicle == "bus" ? "train" : "bus"))) << path;
+        }
+        Quit();
+    }
 }
 
 TEST_F(OffersTest, ALostBagWaitsUntilItIsTappedAndPaysOnce)
