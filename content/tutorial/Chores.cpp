@@ -49,7 +49,10 @@ void Chores::Watch(const AirportParts& airport)
 
     airside.tower.onAircraftBuilt.Bind(
         *this, [this](const AircraftParts& aircraft) { Add(Chore::SendOff, aircraft.mover.object()); });
-    airside.tower.controller.events().onTaxiToRunway.Bind(*this, &Chores::NoteDone, Chore::SendOff);
+    airside.tower.controller.events().onTaxiToRunway.Bind(*this, [this] {
+        NoteDone(Chore::SendOff);
+        ++_departures;
+    });
 }
 
 std::vector<Chores::Waiting> Chores::waiting() const

@@ -45,6 +45,8 @@ public:
 
     // By the player or by staff, since the airport was loaded.
     bool WasDone(Chore chore) const { return _done[static_cast<std::size_t>(chore)]; }
+    // Aircraft that have taxied out since then, sent off by the player or by staff.
+    int departures() const { return _departures; }
     // The one that has waited longest comes first.
     std::vector<Waiting> waiting() const;
 
@@ -62,6 +64,7 @@ private:
 
     std::vector<Prompt> _prompts;
     std::bitset<static_cast<std::size_t>(Chore::SendOff) + 1> _done;
+    int _departures = 0;
 };
 
 } // namespace Nimbo::Content

@@ -56,6 +56,8 @@ public:
     std::optional<Vec2> fingertip() const;
     std::optional<Rect> cardRect() const;
     const std::string& term() const { return _term; }
+    // The term's parameter.
+    const std::string& figure() const { return _figure; }
 
 private:
     void ShowCard(const Hint& hint);

@@ -33,6 +33,20 @@ Lesson DoChore(const Classroom& room, std::string name, Chore chore)
             [&room, chore] { return room.directions.ToChore(chore); }};
 }
 
+// The aircraft on the stand now is sent off as well, with every step already known, so that the player sees that the
+// staff they have just hired and their own taps get it away in time.
+Lesson SendOffTheNext(const Classroom& room)
+{
+    // Until the lesson begins, none is counted.
+    const auto departuresBefore = std::make_shared<std::optional<int>>();
+    return {"Next flight",
+            [&room, departuresBefore] {
+                return departuresBefore->has_value() && room.chores.departures() > **departuresBefore;
+            },
+            [&room] { return room.directions.ToChore(Chore::SendOff); },
+            [&room, departuresBefore] { *departuresBefore = room.chores.departures(); }};
+}
+
 // A sentence that stays until the player confirms it.
 Lesson Say(const Classroom& room, std::string name, const std::string& term)
 {
@@ -145,7 +159,7 @@ std::vector<std::vector<Lesson>> PlanLessons(const Classroom& room)
         {RaiseTicketPrice(room)},
         {DoChore(room, "Door", Door), DoChore(room, "Baggage", Baggage), DoChore(room, "Fuel", Fuel),
          DoChore(room, "Boarding", Boarding), DoChore(room, "Send-off", SendOff)},
-        {HireCheckInAgent(room)},
+        {HireCheckInAgent(room), SendOffTheNext(room)},
         {ClaimQuests(room), StartResearch(room), Say(room, "On your own", "Tutorial.OnYourOwn")},
         {SaveUpForAGate(room), UnlockAGate(room), Say(room, "Farewell", "Tutorial.Farewell")},
     };

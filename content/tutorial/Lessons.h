@@ -30,6 +30,9 @@ struct Classroom
     Guide& guide;
 };
 
+// The act in which the first aircraft is handled.
+inline constexpr int kAircraftAct = 2;
+
 // The acts before this one are the basics, through which the player is led by the hand. This one waits in the
 // background until they can afford it.
 inline constexpr int kGrowthAct = 5;

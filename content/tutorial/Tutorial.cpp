@@ -6,6 +6,11 @@
 #include "content/startup/AirportCore.h"
 #include "content/startup/GameAssets.h"
 #include "content/tutorial/Lessons.h"
+#include "game/airport/airside/AircraftFactory.h"
+#include "game/airport/airside/TowerController.h"
+#include "game/airport/terminal/BoardingSectionController.h"
+#include "game/config/AircraftConfig.h"
+#include "game/config/ResourceKind.h"
 #include "game/core/LifecycleManager.h"
 #include "game/model/GameData.h"
 #include "game/progression/Prestige.h"
@@ -32,6 +37,18 @@ void ShowOpeningView(UI::CameraController& camera, const CameraPlan& plan)
     camera.ZoomTo(InverseLerp(camera.maxZoom(), plan.minSize, plan.start.size), 1);
 }
 
+// Of the first aircraft of a new airport, and one at least.
+int SeatsOfTheFirst(const AircraftFactory& factory)
+{
+    int seats = 0;
+    if (!factory.initialConfigs().empty())
+    {
+        for (const Property& property : factory.initialConfigs().front()->GetProperties())
+            seats += property.resourceType() == ResourceKind::Passenger ? property.targetValue() : 0;
+    }
+    return std::max(seats, 1);
+}
+
 } // namespace
 
 // Shows the hint of the lesson under way, and ends its scene when it is done.
@@ -53,7 +70,8 @@ public:
         : _directions(parts.interface, parts.chores), _room{parts.core,   parts.airport, parts.progression,
                                                             parts.chores, _directions,   parts.guide},
           _acts(PlanLessons(_room)), _camera(parts.interface.rig.controller),
-          _offers(parts.interface.hud.rightRail.GetOrAdd<CanvasGroup>()), _lostBag(parts.lostBag)
+          _offers(parts.interface.hud.rightRail.GetOrAdd<CanvasGroup>()), _lostBag(parts.lostBag),
+          _firstSeats(SeatsOfTheFirst(parts.airport.airside.tower.controller.factory()))
     {}
 
     const std::vector<std::vector<Lesson>>& acts() const { return _acts; }
@@ -75,6 +93,26 @@ public:
 
 private:
     bool isLeading() const { return _lesson != nullptr && _act->actIndex() < kGrowthAct; }
+
+    // An aircraft's clock runs from the moment it is given a stand, so none is given one while the player is taught
+    // something else: the first waits until its passengers are at the gate, and any other while a lesson has the
+    // player in a window. From the first frame on, since a new game skips its first minute.
+    void OnUpdate() override
+    {
+        const bool hold = IsLearningTheBasics(_room.core, _room.progression) &&
+                          (_directions.isIndoors() || (_room.core.assets.data.tutorialState.actIndex <= kAircraftAct &&
+                                                       !areTheFirstPassengersAtTheGate()));
+        if (std::exchange(_holdsAircraft, hold) == hold)
+            return;
+        TowerController& tower = _room.airport.airside.tower.controller;
+        hold ? tower.Pause() : tower.Resume();
+    }
+
+    bool areTheFirstPassengersAtTheGate() const
+    {
+        const TerminalSection* gate = _room.airport.landside.boarding.controller.section();
+        return gate != nullptr && gate->fill() >= static_cast<float>(std::min(_firstSeats, gate->capacity()));
+    }
 
     void OnLateUpdate() override
     {
@@ -107,6 +145,8 @@ private:
     Act* _act = nullptr;
     const Lesson* _lesson = nullptr;
     bool _wasIndoors = false;
+    bool _holdsAircraft = false;
+    int _firstSeats;
 };
 
 namespace {

@@ -7,7 +7,8 @@ namespace Nimbo::Content {
 void Pupil::Follow()
 {
     const Guide& guide = GetParts<TutorialParts>().guide;
-    if (const std::optional<Vec2> point = guide.fingertip())
+    const std::optional<Vec2> point = guide.fingertip();
+    if (!IsReading(guide) && point)
     {
         const std::optional<Rect> card = guide.cardRect();
         if (card && card->Contains(*point) && !guide.confirmButton().object().activeInHierarchy())
@@ -18,6 +19,13 @@ void Pupil::Follow()
         ++_taps;
     }
     _game.RunFor(0.5s);
+}
+
+bool Pupil::IsReading(const Guide& guide)
+{
+    if (guide.cardRect() && _read.insert(guide.term() + '|' + guide.figure()).second)
+        _readUntil = DateTime::Now() + readingTime;
+    return DateTime::Now() < _readUntil;
 }
 
 void Pupil::FinishLesson(TimeSpan limit)

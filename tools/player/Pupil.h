@@ -4,6 +4,8 @@
 #include "content/tutorial/Tutorial.h"
 #include "tools/player/GameSession.h"
 
+#include <set>
+
 namespace Nimbo::Content {
 
 class Pupil
@@ -13,6 +15,8 @@ public:
 
     // Called with the guide's term just before each tap.
     std::function<void(const std::string&)> beforeTap;
+    // How long a sentence that the player has not read before keeps them from tapping. Zero for one who taps at once.
+    TimeSpan readingTime;
 
     static std::string lesson() { return GetParts<TutorialParts>().lesson(); }
     int taps() const { return _taps; }
@@ -23,8 +27,13 @@ public:
     void FinishLesson(TimeSpan limit);
 
 private:
+    // Whether the player is still reading the card, which has to be seen to be read.
+    bool IsReading(const Guide& guide);
+
     GameSession& _game;
     int _taps = 0;
+    std::set<std::string> _read;
+    DateTime _readUntil;
 };
 
 } // namespace Nimbo::Content

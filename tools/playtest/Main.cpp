@@ -89,6 +89,9 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
         ->delimiter('x')
         ->check(CLI::Range(160, 8192));
     app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "pl"}));
+    app.add_option("--pace", options.pace, "How a new player follows the tutorial: at once, or reading each new card")
+        ->check(CLI::IsMember({"fast", "human"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (app.count("--airport") == 0)
         options.airport = DefaultAirport(scenario);

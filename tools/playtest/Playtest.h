@@ -28,6 +28,8 @@ public:
         std::filesystem::path shots;
         std::array<int, 2> size{540, 960};
         std::string language = "en";
+        // "human" reads each new card of the tutorial before acting on it.
+        std::string pace = "fast";
     };
 
     explicit Playtest(Options options);

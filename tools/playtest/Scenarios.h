@@ -16,7 +16,9 @@ void PlayLateTour(Playtest& test);
 // Seeded random input of every kind. Fails on a crash, a logged error, a negative balance, a promise left unpaid or a
 // window that cannot be closed.
 void PlayMonkey(Playtest& test);
-// A new player taps only where the tutorial points. Reports the second at which each lesson ended.
+// A new player taps only where the tutorial points. Reports the second at which each lesson ended. At the human pace
+// the player reads each new card before acting on it, and the run also reports how many of the first two aircraft left
+// after their target time, which fails it unless none did.
 void PlayTutorial(Playtest& test);
 // Leaves the largest airport, fully bought and automated, to itself for a day, reloading its scene or restarting the
 // program now and then. Fails on a stall, on anything lost, or when memory or the counts of objects, figures, bags or

@@ -26,6 +26,7 @@ public:
     {}
 
     const AircraftConfigs& aircraftConfigs() const { return _aircraftConfigs; }
+    const AircraftConfigs& initialConfigs() const { return _initialConfigs; }
     void SetSpeedDelegate(const ISpeedAttribute& taxiSpeed) { _speedDelegate = &taxiSpeed; }
     void SetConfigSelector(ConfigSelector selector) { _configSelector = std::move(selector); }
 

@@ -3,6 +3,7 @@
 #include "content/monetisation/Monetisation.h"
 #include "content/progression/Progression.h"
 #include "content/tutorial/Guide.h"
+#include "game/airport/airside/TowerController.h"
 #include "game/airport/terminal/BoardingSectionController.h"
 #include "game/config/SectionConfigs.h"
 #include "game/core/LifecycleManager.h"
@@ -84,6 +85,24 @@ TEST_F(TutorialTest, ItResumesAfterARestartAtEveryStepAndThenStaysOver)
     RunFor(15s);
     EXPECT_EQ(lesson(), "");
     EXPECT_TRUE(isSilent());
+}
+
+TEST_F(TutorialTest, APlayerWhoReadsEveryCardSendsTheFirstTwoAircraftOffInTime)
+{
+    Start();
+    AwaitPlay();
+    const auto secondsLeft = std::make_shared<std::vector<double>>();
+    airside().tower.controller.events().onTaxiToRunway.Add([secondsLeft](AircraftController&, Aircraft& aircraft) {
+        secondsLeft->push_back(aircraft.GetTimeLeft().totalSeconds());
+    });
+    pupil.readingTime = 4s;
+
+    const DateTime deadline = DateTime::Now() + 10min;
+    while (secondsLeft->size() < 2 && DateTime::Now() < deadline)
+        pupil.Follow();
+    ASSERT_EQ(secondsLeft->size(), 2U);
+    EXPECT_GE(secondsLeft->at(0), 0) << "the first aircraft was late";
+    EXPECT_GE(secondsLeft->at(1), 0) << "the second aircraft was late";
 }
 
 TEST_F(TutorialTest, ItLeadsOutOfEveryWrongWindow)
