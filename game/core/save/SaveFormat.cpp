@@ -16,9 +16,17 @@ using Node = nlohmann::ordered_json;
 
 // Each record lists its saved fields once, for reading and writing alike: `field` is called with a key and a member.
 
+// 0 stands for a level that was never raised, so a damaged one below it is taken as that. Above, only the attribute
+// knows its range, and it brings the level into it when it is restored.
+void LevelField(auto& field, int& level)
+{
+    field("level", level);
+    level = std::max(level, 0);
+}
+
 void Fields(auto& field, ScalableAttributeState& state)
 {
-    field("level", state.level);
+    LevelField(field, state.level);
 }
 
 void Fields(auto& field, FactoryState& state)
@@ -96,7 +104,7 @@ void Fields(auto& field, PrestigeData& data)
 
 void Fields(auto& field, AttributeBoosterState& state)
 {
-    field("level", state.level);
+    LevelField(field, state.level);
     field("name", state.name);
 }
 
@@ -137,7 +145,7 @@ void Fields(auto& field, QuestDefinitionState& state)
 {
     field("subject", state.subject);
     field("activity", state.activity);
-    field("level", state.level);
+    LevelField(field, state.level);
 }
 
 void Fields(auto& field, QuestsPersistedData& data)
