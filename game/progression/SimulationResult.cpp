@@ -88,6 +88,22 @@ void SimulationResult::Include(const SimulationResult& earlier)
     _simulatedTime += earlier._simulatedTime;
 }
 
+void SimulationResult::Include(const OfflineIncomeData& unpaid)
+{
+    _coins += unpaid.coins;
+    _superCash += unpaid.superCash;
+    _awayTime += unpaid.awayTime;
+    _simulatedTime += unpaid.simulatedTime;
+}
+
+bool SimulationResult::Claim()
+{
+    if (std::exchange(_claimed, true))
+        return false;
+    onClaimed.Raise();
+    return true;
+}
+
 SimulatedQuestData& SimulationResult::GetOrCreate(QuestSubject subject, QuestActivity activity, bool incremental)
 {
     SimulatedQuestData* entry = Find(_questData, subject, activity);
