@@ -27,8 +27,8 @@ public:
     // Nothing is scaled up without the quests, whose intake is what counts the aircraft.
     void SetQuests(QuestController& quests);
     void SetIncomeMultiplierTechnology(const Booster& technology);
-    // Where the income that is not yet paid is saved. Whatever it holds when the first run here ends was left by a game
-    // that ended before paying it, and is paid with that run.
+    // Where the income that is not yet paid is saved. While none of this simulator's is unpaid, whatever it holds was
+    // left by a game that ended before paying it, and the next run to end pays it too.
     void KeepUnpaidIncomeIn(OfflineIncomeData& record);
 
     // The time since the saved exit time.
