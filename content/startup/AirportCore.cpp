@@ -37,10 +37,13 @@ void WireLifecycle(const AirportCore& core)
     lifecycle.onPlayBegin.Bind(lifecycle, [] { Log::Info("Play begins"); });
 }
 
-// A session runs from when the last absence has been paid until the player leaves again.
+// A session runs from when the last absence has been worked out until the player leaves again. Its income may wait in
+// the welcome window meanwhile, but that is saved as income owed and not as time away.
 void WireSaving(const AirportCore& core)
 {
     GameStatePersister& persister = core.persister;
+    core.simulator.KeepUnpaidIncomeIn(core.assets.data.unpaidOfflineIncome);
+    core.simulator.onSimulationFinished.Bind(persister, &GameStatePersister::BeginSession);
     core.lifecycle.onPlayBegin.Bind(persister, &GameStatePersister::BeginSession);
     core.lifecycle.onStateSaveBegin.Bind(persister, [&persister, &simulator = core.simulator] {
         if (simulator.Settle())

@@ -126,8 +126,13 @@ void ScalableAttribute::Reset()
 {
     _costScale = 1;
     _valueScale = isLinear() ? 0 : 1;
-    _level = isLinear() && _curve.baseValue == 0 ? 0 : 1;
+    _level = startLevel();
     OnBoostChanged();
+}
+
+void ScalableAttribute::Restore(const ScalableAttributeState& state)
+{
+    SetLevel(std::min(std::max(state.level, startLevel()), maxLevel()));
 }
 
 double ScalableAttribute::GetScaleAtLevel(int level, double upgradeStep, ScalingType scalingType) const

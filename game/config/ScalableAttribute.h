@@ -87,7 +87,8 @@ public:
     void Reset();
 
     void Persist(ScalableAttributeState& state) const { state.level = _level; }
-    void Restore(const ScalableAttributeState& state) { SetLevel(state.level); }
+    // A saved level out of range, from a damaged save, is brought into it. Below the start it means no upgrade at all.
+    void Restore(const ScalableAttributeState& state);
 
     // Whether a booster of it, or of one of its boosters, lasts only until a moment on the clock.
     bool followsClock() const { return _followsClock; }
@@ -100,6 +101,7 @@ private:
     inline static std::uint64_t s_changes = 1;
 
     bool isLinear() const { return _curve.scalingType == ScalingType::Linear; }
+    int startLevel() const { return isLinear() && _curve.baseValue == 0 ? 0 : 1; }
     double GetScaleAtLevel(int level, double upgradeStep, ScalingType scalingType) const;
     double GetValue(double scale) const;
     currency GetUpgradeCostValue(double scale) const;

@@ -25,15 +25,19 @@ void AbsBoostersData<State>::Init()
 }
 
 template <class State>
-void AbsBoostersData<State>::RestoreState() const
+void AbsBoostersData<State>::RestoreState()
 {
     for (Booster* booster : _boosters)
     {
-        const State* state = FindState(states, *booster);
+        State* state = FindState(states, *booster);
         if (state == nullptr)
             Log::Warning("No booster state found to apply with name {0}", booster->name());
         else if (!state->isEmpty())
+        {
             booster->Restore(*state);
+            // What a damaged save held beyond the booster's range is not saved again.
+            booster->Persist(*state);
+        }
     }
 }
 

@@ -26,7 +26,7 @@ public:
     // Gives an empty state to every booster that has none.
     void Init();
     // Sets each booster from its state, unless that is empty.
-    void RestoreState() const;
+    void RestoreState();
     void Reset() { states.clear(); }
 
     // At most one for each name. Those of boosters that the game no longer has stay.

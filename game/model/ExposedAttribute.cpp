@@ -20,7 +20,8 @@ void ExposedAttribute::Upgrade()
 void ExposedAttribute::Restore(const ScalableAttributeState& state)
 {
     _attribute.Restore(state);
-    OnStateRestored(state);
+    // The level that was taken, which a damaged save may not hold.
+    OnStateRestored(ScalableAttributeState{level()});
 }
 
 float ExposedAttribute::ProgressFrom(int firstLevel) const

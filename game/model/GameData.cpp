@@ -22,6 +22,7 @@ void GameData::Reset()
     usedFreeSpeedUpBooster = false;
     usedFreeTimeTravelItem = false;
     unacknowledgedTransactions.clear();
+    unpaidOfflineIncome = {};
     _loadedFromFile = false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/model/BankData.h"
 #include "game/model/BoostersData.h"
+#include "game/model/OfflineIncomeData.h"
 #include "game/model/QuestData.h"
 #include "game/model/ScenarioData.h"
 #include "game/model/SectionStates.h"
@@ -43,6 +44,7 @@ public:
 
     // When the player left; the zero moment when there is no session to resume.
     DateTime exitTime;
+    OfflineIncomeData unpaidOfflineIncome;
     bool usedFreeSpeedUpBooster = false;
     bool usedFreeTimeTravelItem = false;
     // Store transactions that were granted but not yet acknowledged, so that a second delivery grants nothing.

@@ -24,11 +24,15 @@ void AttributeGroupState::OnAttributeModified(const ExposedAttribute& attribute)
 
 void AttributeGroupState::RestoreAttributeState(ExposedAttribute& attribute)
 {
-    const ScalableAttributeState* state = GetAttributeState(attribute);
+    ScalableAttributeState* state = GetAttributeState(attribute);
     if (state == nullptr)
         ReportUnknown(attribute);
     else if (!state->isEmpty())
+    {
         attribute.Restore(*state);
+        // So that a level out of range is not saved again.
+        attribute.Persist(*state);
+    }
 }
 
 void AttributeGroupState::ReportUnknown(const ExposedAttribute& attribute) const

@@ -30,6 +30,11 @@ void GameSimulator::SetIncomeMultiplierTechnology(const Booster& technology)
     _incomeMultiplierTechnology = &technology;
 }
 
+void GameSimulator::KeepUnpaidIncomeIn(OfflineIncomeData& record)
+{
+    _unpaidRecord = &record;
+}
+
 void GameSimulator::Simulate()
 {
     const TimeSpan awayTime = DateTime::Now() - NimboGame::config().gameData().exitTime;
@@ -50,8 +55,8 @@ TimeSpan GameSimulator::maxSimulatedTime() const
 
 void GameSimulator::OnSimulationFinished(std::shared_ptr<SimulationResult> result)
 {
-    _latestResult = result;
-    onSimulationFinished.Raise(*result);
+    Keep(std::move(result));
+    onSimulationFinished.Raise(*_latestResult);
 }
 
 bool GameSimulator::Settle()
@@ -117,7 +122,30 @@ void GameSimulator::FinishAtOnce()
             Engine::instance().DispatchFrame(static_cast<float>(std::max(*_sampleEnd - Time::frameTime(), 0.0)));
         EndRun();
     }
-    _latestResult = std::exchange(_total, nullptr);
+    Keep(std::exchange(_total, nullptr));
+}
+
+void GameSimulator::Keep(std::shared_ptr<SimulationResult> result)
+{
+    if (_unpaidRecord != nullptr && _unpaid.empty())
+        result->Include(*_unpaidRecord);
+    _latestResult = std::move(result);
+    if (_latestResult->isNonZero())
+    {
+        _latestResult->onClaimed.Add(*this, &GameSimulator::OnResultClaimed);
+        _unpaid.push_back(_latestResult);
+    }
+    OnResultClaimed();
+}
+
+void GameSimulator::OnResultClaimed()
+{
+    std::erase_if(_unpaid, [](const auto& result) { return result->claimed(); });
+    if (_unpaidRecord == nullptr)
+        return;
+    *_unpaidRecord = {};
+    for (const auto& result : _unpaid)
+        *_unpaidRecord += result->income();
 }
 
 void GameSimulator::BeginRun()

@@ -27,6 +27,9 @@ public:
     // Nothing is scaled up without the quests, whose intake is what counts the aircraft.
     void SetQuests(QuestController& quests);
     void SetIncomeMultiplierTechnology(const Booster& technology);
+    // Where the income that is not yet paid is saved. While none of this simulator's is unpaid, whatever it holds was
+    // left by a game that ended before paying it, and the next run to end pays it too.
+    void KeepUnpaidIncomeIn(OfflineIncomeData& record);
 
     // The time since the saved exit time.
     void Simulate();
@@ -69,6 +72,9 @@ private:
     void BeginRun();
     void EndRun();
     void FinishAtOnce();
+    // Makes it the latest result.
+    void Keep(std::shared_ptr<SimulationResult> result);
+    void OnResultClaimed();
 
     const GlobalConfig& _config;
     Bank& _bank;
@@ -83,6 +89,9 @@ private:
     // Of the runs that have ended while others wait.
     std::shared_ptr<SimulationResult> _total;
     std::shared_ptr<SimulationResult> _latestResult;
+    // Those with income that nobody has claimed, the latest among them.
+    std::vector<std::shared_ptr<SimulationResult>> _unpaid;
+    OfflineIncomeData* _unpaidRecord = nullptr;
 };
 
 } // namespace Nimbo

@@ -110,9 +110,13 @@ void QuestSet::Restore(IQuestsState& state)
     Reset();
     for (QuestDefinition& definition : _quests)
     {
-        const QuestDefinitionState& saved = state.GetDefinitionState(definition.activity(), definition.subject());
+        QuestDefinitionState& saved = state.GetDefinitionState(definition.activity(), definition.subject());
         if (!saved.isEmpty())
+        {
             definition.Restore(saved);
+            // A level out of range in a damaged save is not saved again.
+            definition.Persist(saved);
+        }
         if (definition.canIncreaseLevel())
             _sortedTemplates.insert(&definition);
     }

@@ -1,5 +1,7 @@
 #include "game/progression/SimulationResult.h"
 
+#include <cmath>
+
 namespace Nimbo {
 namespace {
 
@@ -8,6 +10,16 @@ auto* Find(auto& entries, QuestSubject subject, QuestActivity activity)
     const auto found = std::ranges::find_if(
         entries, [=](const QuestData& entry) { return entry.subject() == subject && entry.activity() == activity; });
     return found != entries.end() ? &*found : nullptr;
+}
+
+// The multiple of a whole count, as a whole count. Worked out in single precision as far as that holds every whole
+// number, so that 10/3 of 900 is 3000 and not 2999.99993 cut down to 2999; beyond that in double precision, because
+// single precision would lose the last digits of a large income.
+double Scale(float multiplier, double count)
+{
+    constexpr double kWholeInSingle = 1 << 24;
+    const double product = static_cast<double>(multiplier) * count;
+    return std::nearbyint(std::abs(product) < kWholeInSingle ? static_cast<float>(product) : product);
 }
 
 } // namespace
@@ -47,10 +59,8 @@ void SimulationResult::OnSimulationFinished()
 
     for (SimulatedQuestData& entry : _questData)
     {
-        if (entry.activity() == QuestActivity::CurrencyEarned)
-            entry.Set(_multiplier * entry.amount());
-        else if (entry.activity() == QuestActivity::Handled)
-            entry.Set(_multiplier * static_cast<float>(entry.value()));
+        if (entry.activity() == QuestActivity::CurrencyEarned || entry.activity() == QuestActivity::Handled)
+            entry.Set(Scale(_multiplier, entry.amount()));
     }
 }
 
@@ -76,6 +86,22 @@ void SimulationResult::Include(const SimulationResult& earlier)
     _superCash += earlier._superCash;
     _awayTime += earlier._awayTime;
     _simulatedTime += earlier._simulatedTime;
+}
+
+void SimulationResult::Include(const OfflineIncomeData& unpaid)
+{
+    _coins += unpaid.coins;
+    _superCash += unpaid.superCash;
+    _awayTime += unpaid.awayTime;
+    _simulatedTime += unpaid.simulatedTime;
+}
+
+bool SimulationResult::Claim()
+{
+    if (std::exchange(_claimed, true))
+        return false;
+    onClaimed.Raise();
+    return true;
 }
 
 SimulatedQuestData& SimulationResult::GetOrCreate(QuestSubject subject, QuestActivity activity, bool incremental)

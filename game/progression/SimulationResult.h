@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/economy/Bank.h"
+#include "game/model/OfflineIncomeData.h"
 #include "game/model/QuestData.h"
 
 #include <utility>
@@ -66,8 +67,15 @@ public:
     void FeedQuests(const QuestSelector& selector, const Callback<void(const QuestData&)>& onChanged) const;
     // Takes on the money and the time of a finished run that was never offered.
     void Include(const SimulationResult& earlier);
+    // Takes on what an earlier game worked out and never paid.
+    void Include(const OfflineIncomeData& unpaid);
+    // Its money and time, for the save.
+    OfflineIncomeData income() const { return {_coins, _superCash, _awayTime, _simulatedTime}; }
     // True the first time only. Whoever is told so pays the income.
-    [[nodiscard]] bool Claim() { return !std::exchange(_claimed, true); }
+    [[nodiscard]] bool Claim();
+    bool claimed() const { return _claimed; }
+
+    Event<> onClaimed;
 
 private:
     SimulatedQuestData& GetOrCreate(QuestSubject subject, QuestActivity activity, bool incremental);

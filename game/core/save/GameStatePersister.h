@@ -32,7 +32,7 @@ public:
     bool SaveState();
 
     // Saves stamp the exit time only during a session. Outside one, the time on record still stands for an absence that
-    // has not been paid, or is the zero that a prestige left.
+    // has not been worked out, or is the zero that a prestige left.
     void BeginSession() { _inSession = true; }
     void EndSession() { _inSession = false; }
 

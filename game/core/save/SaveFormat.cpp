@@ -14,11 +14,22 @@ namespace {
 
 using Node = nlohmann::ordered_json;
 
+// In seconds: some three thousand years, longer than any absence, and short enough that two of them still add up.
+constexpr double kLongestAbsence = 1e11;
+
 // Each record lists its saved fields once, for reading and writing alike: `field` is called with a key and a member.
+
+// 0 stands for a level that was never raised, so a damaged one below it is taken as that. Above, only the attribute
+// knows its range, and it brings the level into it when it is restored.
+void LevelField(auto& field, int& level)
+{
+    field("level", level);
+    level = std::max(level, 0);
+}
 
 void Fields(auto& field, ScalableAttributeState& state)
 {
-    field("level", state.level);
+    LevelField(field, state.level);
 }
 
 void Fields(auto& field, FactoryState& state)
@@ -96,7 +107,7 @@ void Fields(auto& field, PrestigeData& data)
 
 void Fields(auto& field, AttributeBoosterState& state)
 {
-    field("level", state.level);
+    LevelField(field, state.level);
     field("name", state.name);
 }
 
@@ -137,7 +148,7 @@ void Fields(auto& field, QuestDefinitionState& state)
 {
     field("subject", state.subject);
     field("activity", state.activity);
-    field("level", state.level);
+    LevelField(field, state.level);
 }
 
 void Fields(auto& field, QuestsPersistedData& data)
@@ -155,6 +166,18 @@ void Fields(auto& field, currency& amount)
     field("_value", value);
     field("_type", type);
     amount = currency(value > 0 ? value : 0, type);
+}
+
+void Fields(auto& field, OfflineIncomeData& data)
+{
+    double awaySeconds = data.awayTime.totalSeconds();
+    double simulatedSeconds = data.simulatedTime.totalSeconds();
+    field("_coins", data.coins);
+    field("_superCash", data.superCash);
+    field("_awayTime", awaySeconds);
+    field("_simulatedTime", simulatedSeconds);
+    data.awayTime = TimeSpan::FromSeconds(std::clamp(awaySeconds, 0.0, kLongestAbsence));
+    data.simulatedTime = TimeSpan::FromSeconds(std::clamp(simulatedSeconds, 0.0, kLongestAbsence));
 }
 
 void Fields(auto& field, BankData& data)
@@ -198,6 +221,7 @@ void Fields(auto& field, GameData& data)
     field("bankState", data.bankState);
     field("tutorialState", data.tutorialState);
     field("_exitTime", data.exitTime);
+    field("_unpaidOfflineIncome", data.unpaidOfflineIncome);
     field("_usedFreeSpeedUpBooster", data.usedFreeSpeedUpBooster);
     field("_usedFreeTimeTravelItem", data.usedFreeTimeTravelItem);
     field("_unacknowledgedTransactions", data.unacknowledgedTransactions);

@@ -41,6 +41,25 @@ void SetEvery(Node& node, std::string_view key, const Node& value)
     }
 }
 
+void CollectEvery(const Node& node, std::string_view key, std::vector<int>& values)
+{
+    if (node.is_object())
+    {
+        for (const auto& [name, child] : node.items())
+        {
+            if (name == key)
+                values.push_back(child.get<int>());
+            else
+                CollectEvery(child, key, values);
+        }
+    }
+    else if (node.is_array())
+    {
+        for (const Node& child : node)
+            CollectEvery(child, key, values);
+    }
+}
+
 void SetEveryMoment(Node& save, std::int64_t binary)
 {
     save["_exitTime"] = binary;
@@ -96,7 +115,12 @@ protected:
     static void ExpectEveryLevelInRange(std::size_t mostHolders)
     {
         const std::vector<AttributesHolder*> holders = InPlay<AttributesHolder>();
-        EXPECT_THAT(holders, testing::SizeIs(testing::AllOf(testing::Gt(10), testing::Le(mostHolders))));
+        EXPECT_GT(holders.size(), 10);
+        // The real save is of the first airport. A level beyond it takes the player on, to an airport of other places.
+        if (core().airportIndex == 0)
+        {
+            EXPECT_LE(holders.size(), mostHolders);
+        }
         for (const AttributesHolder* holder : holders)
         {
             for (const ExposedAttribute* attribute : holder->GetAttributes())
@@ -105,6 +129,11 @@ protected:
                 EXPECT_GE(attribute->level(), 0);
                 EXPECT_LE(attribute->level(), attribute->maxLevel());
                 EXPECT_TRUE(std::isfinite(attribute->value()));
+                // Its boost follows the level that it shows, whose first milestone is 1 throughout the tuning.
+                if (const auto* boosted = dynamic_cast<const LevelBoostedAttribute*>(attribute))
+                {
+                    EXPECT_LE(boosted->previousBoostLevel(), std::max(attribute->level(), 1));
+                }
             }
         }
     }
@@ -134,6 +163,10 @@ protected:
         const Json save = Json::Parse(Files::Read(savePath()).value(), "save");
         EXPECT_NO_THROW(SaveFormat::Check(save));
         EXPECT_EQ(SaveFormat::FromBinary(save["_exitTime"].AsInt64()), clock.localNow());
+        // No maximum level in the tuning is above 150.
+        std::vector<int> levels;
+        CollectEvery(Node::parse(Files::Read(savePath()).value()), "level", levels);
+        EXPECT_THAT(levels, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(150))));
     }
 };
 

@@ -3,11 +3,13 @@
 #include "game/config/GlobalConfig.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Utils.h"
+#include "game/core/save/SaveFormat.h"
 #include "game/progression/GameSimulator.h"
 #include "game/progression/Prestige.h"
 #include "game/progression/QuestController.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Resources.h"
+#include "platform/services/Files.h"
 #include "platform/services/Localization.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/content/monetisation/MonetisationTest.h"
@@ -80,6 +82,16 @@ protected:
         EXPECT_TRUE(RunUntil([] { return IsUp("WelcomeBackWindow") && !IsUp("SimulationCover"); }, 30s));
         RunFor(1s);
         return core().simulator.GetSimulationResult()->coins().value();
+    }
+
+    Json saved() const { return Json::Parse(Files::Read(savePath()).value(), "save"); }
+
+    // Ends the game with nothing more saved: a quit saves once more, so the file is put back as it was.
+    void Kill()
+    {
+        const std::string onDisk = Files::Read(savePath()).value();
+        Quit();
+        Files::WriteAtomically(savePath(), onDisk);
     }
 };
 
@@ -296,6 +308,55 @@ TEST_F(WelcomeTest, QuittingWithTheWindowOpenKeepsTheIncomeAndDoesNotEarnItAgain
     EXPECT_FALSE(IsUp("WelcomeBackWindow"));
     EXPECT_NEAR((coins() - before) / income, 1, 0.05);
     EXPECT_NEAR(AircraftCountedForQuests(), aircraft, 1);
+}
+
+TEST_F(WelcomeTest, AGameKilledWithTheWindowOpenPaysTheAbsenceOnceAndNotTheTimeTheWindowWasUp)
+{
+    Start();
+    HireEveryone();
+    Restart(2h);
+    ASSERT_TRUE(IsUp("WelcomeBackWindow"));
+    const double income = core().simulator.GetSimulationResult()->coins().value();
+    const double coinsAtTheWindow = coins();
+
+    // The airport earns behind the window, and its income asks for saves. The game dies just after one.
+    RunFor(60s);
+    const std::string before = Files::Read(savePath()).value();
+    ASSERT_TRUE(RunUntil([&] { return Files::Read(savePath()).value() != before; }, 15s));
+    ASSERT_GT(saved()["bankState"]["_coins"]["_value"].AsDouble(), coinsAtTheWindow) << "what was earned live is saved";
+    const int aircraft = AircraftCountedForQuests();
+    Kill();
+
+    // Each start takes a few seconds, which count as time away too.
+    for (const TimeSpan away : {TimeSpan(), TimeSpan(1h)})
+    {
+        SCOPED_TRACE(away.totalSeconds());
+        clock.Advance(away);
+        Start();
+        ASSERT_TRUE(IsUp("WelcomeBackWindow"));
+        const SimulationResult& offered = *core().simulator.GetSimulationResult();
+        EXPECT_NEAR(offered.awayTime().totalSeconds(), (TimeSpan(2h) + away).totalSeconds(), 30)
+            << "the minute behind the window is no absence";
+        if (away == TimeSpan())
+        {
+            EXPECT_EQ(offered.coins().value(), income) << "the same absence is not worked out again";
+            EXPECT_NEAR(AircraftCountedForQuests(), aircraft, 2);
+        }
+        else
+        {
+            EXPECT_GT(offered.coins().value(), income * 1.2) << "the hour since is paid on top";
+        }
+        Kill();
+    }
+
+    Start();
+    const double offered = core().simulator.GetSimulationResult()->coins().value();
+    const double coinsBefore = coins();
+    Tap("WelcomeBackWindow/WelcomeBack.Collect", 2);
+    RunFor(4s);
+    EXPECT_NEAR((coins() - coinsBefore) / offered, 1, 0.05);
+    Restart();
+    EXPECT_FALSE(IsUp("WelcomeBackWindow")) << "what was paid is not offered again";
 }
 
 TEST_F(WelcomeTest, QuittingDuringATimeTravelOrBeforeItsWindowKeepsItsIncome)

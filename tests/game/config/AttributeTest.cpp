@@ -3,6 +3,8 @@
 #include "game/model/AttributesHolder.h"
 #include "tests/support/TuningTest.h"
 
+#include <climits>
+
 namespace Nimbo {
 namespace {
 
@@ -62,6 +64,35 @@ TEST_F(AttributeTest, ALevelNeverLeavesItsRange)
         EXPECT_EQ(attribute.Upgrade(), moves);
     EXPECT_EQ(attribute.value(), 0.3) << "linear steps do not drift";
     EXPECT_NEAR(attribute.nextUpgradeGain(), 0.1, 1e-9);
+}
+
+TEST_F(AttributeTest, ASavedLevelOutOfRangeIsBroughtIntoItAndSoIsItsMilestone)
+{
+    const struct
+    {
+        std::string_view curve;
+        int saved, level;
+    } cases[] = {{kExponential, -1, 1},
+                 {kExponential, INT_MIN, 1},
+                 {kExponential, INT_MAX, 100},
+                 {kCount, -1, 0},
+                 {kLinear, 0, 1},
+                 {R"({"base": 0, "add": 1, "maxLevel": 3})", 4, 3}};
+    for (const auto& [curve, saved, level] : cases)
+    {
+        ScalableAttribute attribute = Read(curve);
+        attribute.Restore({saved});
+        EXPECT_EQ(attribute.upgradeLevel(), level) << curve << " saved at " << saved;
+    }
+
+    boosters.Load(Parse(R"({"Milestones": {"kind": "Level"}})"));
+    auto& config = MakeConfig<GatewaySectionConfig>(R"({"capacity": 1, "standCount": 1, "levelBooster": "Milestones",
+        "profit": {"base": 100, "add": 100, "maxLevel": 20, "boosters": ["Milestones"]}})");
+    Profit& profit = config.profit();
+    profit.Restore({INT_MAX});
+    EXPECT_EQ(profit.level(), 20);
+    EXPECT_EQ(profit.levelBoost(), 1.1f) << "the milestone of level 10, not the last one";
+    EXPECT_NEAR(profit.value(), 2200, 0.01);
 }
 
 TEST_F(AttributeTest, PricesPerIndexFollowTheAttributesOwnScaling)

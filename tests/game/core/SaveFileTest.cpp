@@ -40,8 +40,10 @@ constexpr std::string_view kEverything = R"({
 "bankState":{"_coins":{"_value":1e+30,"_type":0},"_superCash":{"_value":31.0,"_type":1},
     "_researchPoints":{"_value":32.0,"_type":2}},
 "tutorialState":{"actIndex":33,"sceneIndex":34,"acts":[{"scenes":[{"completed":true}]}]},
-"_exitTime":-8584975000854775808,"_usedFreeSpeedUpBooster":true,"_usedFreeTimeTravelItem":true,
-"_unacknowledgedTransactions":["T35"]})";
+"_exitTime":-8584975000854775808,
+"_unpaidOfflineIncome":{"_coins":{"_value":36.0,"_type":0},"_superCash":{"_value":37.0,"_type":1},"_awayTime":38.5,
+    "_simulatedTime":39.0},
+"_usedFreeSpeedUpBooster":true,"_usedFreeTimeTravelItem":true,"_unacknowledgedTransactions":["T35"]})";
 
 std::string WithoutSpaces(std::string_view text)
 {

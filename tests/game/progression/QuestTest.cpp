@@ -116,17 +116,29 @@ TEST_F(QuestTest, AnAbsenceIsScaledByItsAircraftAndFedToTheCounters)
 {
     struct Case
     {
+        float multiplier, incomeMultiplier;
         int aircraft;
-        double coins, superCash, coinCounter, aircraftCounter;
+        double sampleCoins, coins, superCash, coinCounter, aircraftCounter;
     };
-    // With 2.5 times the sample, 3 aircraft stand for 7; the income technology doubles the money but not the counters.
-    for (const Case& expected : {Case{3, 4e10 * 5, 28, 1e11, 8}, Case{0, 4e10, 6, 4e10, 0}})
+    const Case cases[] = {
+        // With 2.5 times the sample, 3 aircraft stand for 7; the income technology doubles the money but not the
+        // counters.
+        {2.5f, 2, 3, 4e10, 4e10 * 5, 28, 1e11, 8},
+        {2.5f, 2, 0, 4e10, 4e10, 6, 4e10, 0},
+        // 100 s away at 10 times the speed is 10 s of play, sampled for 3 s. 10/3 in single precision is a little below
+        // it, so the money is floored to 2999 while the counter takes the product in single precision, 3000.
+        {10.0f / 3.0f, 1, 1, 900, 2999, 18, 3000, 3},
+        // 2 hours sampled for 3 s: the counter takes the whole of a large income.
+        {240, 1, 1, 3e9, 7.2e11, 1440, 7.2e11, 240},
+    };
+    for (const Case& expected : cases)
     {
+        SCOPED_TRACE(expected.multiplier);
         QuestController& quests = StartQuests(MakeSet({}));
-        SimulationResult result({}, {}, 2.5f, 2);
+        SimulationResult result({}, {}, expected.multiplier, expected.incomeMultiplier);
         quests.OnSimulationBegin(&result);
-        quests.OnEconomyEvent(quests, 4e10);
-        result.OnInterceptCoins(4e10);
+        quests.OnEconomyEvent(quests, expected.sampleCoins);
+        result.OnInterceptCoins(expected.sampleCoins);
         result.OnInterceptSuperCash({6, CurrencyType::SuperCash});
         result.OnIncrementalEvent(Subject::Tower, Handled, expected.aircraft);
         result.OnIncrementalEvent(Subject::FuelTruck, Unlocked, 1);
