@@ -37,9 +37,9 @@ void Act::BeginNextScene()
     }
     MakeCurrent(next);
     GetScene(next).Begin();
-    // A scene that ended as it began has announced its successor already, or even started the next act.
-    if (_currentScene == next)
-        onSceneChanged.Raise(*this);
+    // Also after a scene that ended as it began, and so announced its successor already: the listeners read the act's
+    // current scene, and the persister keeps the later act's place.
+    onSceneChanged.Raise(*this);
 }
 
 void Act::EndScene(int sceneIndex)

@@ -1,5 +1,6 @@
 #include "ui/hud/CurrencyIndicator.h"
 
+#include "platform/base/Time.h"
 #include "platform/widgets/Label.h"
 
 namespace Nimbo::UI {
@@ -43,8 +44,14 @@ void CurrencyIndicator::Animate(currency value)
 
 void CurrencyIndicator::OnAmountChanged(currency balance)
 {
-    if (CanAnimate(balance))
+    if (!CanAnimate(balance))
+        return;
+    // A frame full of credits restarts the count once more at its end, not once for each.
+    const std::int64_t frame = Time::frameCount();
+    if (std::exchange(_countedInFrame, frame) == frame)
         _changed = true;
+    else
+        Animate(balance);
 }
 
 void CurrencyIndicator::OnDisable()

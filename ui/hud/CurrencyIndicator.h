@@ -1,6 +1,6 @@
-// The counter of one currency. It counts up or down to each new balance and bounces its icon. The balances that the
-// bank announces during a frame are gathered, and the counter restarts once, at the end of that frame, towards the
-// last.
+// The counter of one currency. It counts up or down to each new balance and bounces its icon. The first balance that
+// the bank announces in a frame restarts the count at once; those that follow in the same frame are gathered, and the
+// count restarts once more, at the end of that frame, towards the last.
 #pragma once
 
 #include "game/core/ConnectorClient.h"
@@ -65,7 +65,9 @@ private:
     TransformInterpolator _bounceInterpolator;
     ValueInterpolator _interpolator;
     currency _currentValue;
-    // A balance of this currency was announced this frame, and the counter has yet to restart.
+    // The last frame in which a balance restarted the count at once.
+    std::int64_t _countedInFrame = -1;
+    // A later balance of this frame has yet to restart it.
     bool _changed = false;
 };
 

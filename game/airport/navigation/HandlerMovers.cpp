@@ -25,10 +25,50 @@ void PropertyHandlerMovementController::MoveToFacility(const PropertyHandler& /*
         Move(_handler.handler().speed(), facility->GetPathFromAircraftStand(_handler.index(), stand.index()));
 }
 
+void TrailerHandlerAgent::AddTrailer(TrailerMovement& trailer)
+{
+    _trailers.push_back(&trailer);
+    trailer.SetEnabled(isMoving());
+}
+
+void TrailerHandlerAgent::Move(float speed, const PathChain& paths)
+{
+    // First, so that they know where the hitch was if the vehicle is put on its path.
+    SetTrailersFollowing(true);
+    PropertyHandlerMovementController::Move(speed, paths);
+    if (!isMoving())
+        SetTrailersFollowing(false);
+}
+
+void TrailerHandlerAgent::OnWake()
+{
+    PropertyHandlerMovementController::OnWake();
+    onMoveEnd.Add(*this, &TrailerHandlerAgent::OnArrived);
+}
+
+void TrailerHandlerAgent::OnDisable()
+{
+    PropertyHandlerMovementController::OnDisable();
+    SetTrailersFollowing(false);
+}
+
 void TrailerHandlerAgent::OnSpeedChanged(float speed)
 {
     for (TrailerMovement* trailer : _trailers)
         trailer->SetVehicleSpeed(speed);
+}
+
+void TrailerHandlerAgent::OnArrived(SplineMovementController& /*self*/)
+{
+    // Unless a listener has sent it on already.
+    if (!isMoving())
+        SetTrailersFollowing(false);
+}
+
+void TrailerHandlerAgent::SetTrailersFollowing(bool following)
+{
+    for (TrailerMovement* trailer : _trailers)
+        trailer->SetEnabled(following);
 }
 
 } // namespace Nimbo

@@ -38,16 +38,22 @@ private:
     const PropertyHandlerController& _handler;
 };
 
-// A vehicle that tows.
+// A vehicle that tows. Its trailers follow only while it drives: the frames of a stop would fill their memory of the
+// road with the heading at which it stopped, and they would swing round to that heading as it set off again.
 class TrailerHandlerAgent final : public PropertyHandlerMovementController
 {
 public:
     using PropertyHandlerMovementController::PropertyHandlerMovementController;
 
-    void AddTrailer(TrailerMovement& trailer) { _trailers.push_back(&trailer); }
+    void AddTrailer(TrailerMovement& trailer);
+    void Move(float speed, const PathChain& paths) override;
 
 private:
+    void OnWake() override;
+    void OnDisable() override;
     void OnSpeedChanged(float speed) override;
+    void OnArrived(SplineMovementController& /*self*/);
+    void SetTrailersFollowing(bool following);
 
     std::vector<TrailerMovement*> _trailers;
 };

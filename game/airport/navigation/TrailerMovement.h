@@ -8,7 +8,8 @@
 namespace Nimbo {
 
 // The trailer's origin is its towing eye. Trailers move in the order in which they were enabled, so build the front one
-// first.
+// first. The hitch's heading is sampled every frame, and a moving trailer takes the one of about sensitivity / (speed x
+// frame time) frames ago, at most 29; a trailer at rest keeps its heading.
 class TrailerMovement final : public Component
 {
 public:
@@ -31,7 +32,7 @@ private:
     float _vehicleSpeed = 1;
     LoopingArray<Vec3> _samples{kSampleCount};
     Vec3 _previousPosition{0};
-    Vec3 _facing{0};
+    // Frames ago, eased towards the lag that the speed asks for.
     float _currentFactor = 0;
 };
 

@@ -27,8 +27,17 @@ void PassengerProviderSection::AddTransporterSpot(TransporterHandlingSpot& spot)
 
 void PassengerProviderSection::OnSpotReady(TransporterHandlingSpot& spot)
 {
-    if (std::find(_operationQueue.begin(), _operationQueue.end(), &spot) == _operationQueue.end())
-        _operationQueue.emplace_back(&spot);
+    if (std::find(_operationQueue.begin(), _operationQueue.end(), &spot) != _operationQueue.end())
+        return;
+    _operationQueue.emplace_back(&spot);
+    if (_operationQueue.size() > 1)
+        return;
+    // Alone in the queue it starts at once, unless another spot started in this same tick: spots that are ready
+    // together keep the relax time apart, whichever of them the engine happens to update first.
+    if (_lastStart == Engine::time().now())
+        _relaxTimer.emplace(_config.relaxTime());
+    else
+        _relaxTimer.reset();
 }
 
 bool PassengerProviderSection::CanSpotBegin(TransporterHandlingSpot& spot)
@@ -38,8 +47,12 @@ bool PassengerProviderSection::CanSpotBegin(TransporterHandlingSpot& spot)
         return false;
 
     _operationQueue.pop_front();
-    // The pause runs even when nobody waits yet: a spot that is ready in this same tick joins only after this one left.
-    _relaxTimer.emplace(_config.relaxTime());
+    _lastStart = Engine::time().now();
+    // The relax time runs from this start for the spot that waits next.
+    if (_operationQueue.empty())
+        _relaxTimer.reset();
+    else
+        _relaxTimer.emplace(_config.relaxTime());
     return true;
 }
 

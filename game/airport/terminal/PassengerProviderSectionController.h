@@ -31,7 +31,8 @@ public:
     int outputsCount() const override { return static_cast<int>(_spotOutputs.size()); }
     std::span<const UnitNode> GetOutputs() const override { return _spotOutputs; }
 
-    // Spots start in the order in which they became ready, at least the relax time apart.
+    // Spots start in the order in which they became ready. One that waits starts the relax time after the one before
+    // it; one that finds nobody waiting starts at once.
     void OnSpotReady(TransporterHandlingSpot& spot) override;
     bool CanSpotBegin(TransporterHandlingSpot& spot) override;
 
@@ -43,7 +44,9 @@ private:
     std::deque<ResourceAccumulator> _buffers;
     std::vector<UnitNode> _spotOutputs;
     std::deque<Handle<TransporterHandlingSpot>> _operationQueue;
+    // The head's, while it waits out the relax time.
     std::optional<Timer> _relaxTimer;
+    DateTime _lastStart;
 };
 
 // Its children are TransporterHandlingSpotControllers.

@@ -72,6 +72,23 @@ TEST_F(ScenarioTest, ScenesThatAreDoneEarlyAreJumpedToOrPassedOver)
     }
 }
 
+TEST_F(ScenarioTest, ASceneThatEndsAsItBeginsStillAnnouncesItsOwnStart)
+{
+    auto& act = AddObject().Add<Act>(0);
+    std::vector<std::string> heard;
+    Scene& first = act.AddScene("first");
+    act.AddScene("second").onSceneBegin.Add([&] { heard.emplace_back("begin1"); });
+    first.onSceneBegin.Add([&] {
+        heard.emplace_back("begin0");
+        act.EndScene(0);
+    });
+    first.onSceneEnd.Add([&] { heard.emplace_back("end0"); });
+    act.onSceneChanged.Add([&](Act& changed) { heard.push_back(fmt::format("changed({})", changed.currentScene())); });
+
+    act.BeginAct();
+    EXPECT_THAT(heard, testing::ElementsAre("begin0", "end0", "begin1", "changed(1)", "changed(1)"));
+}
+
 TEST_F(ScenarioTest, TheTutorialResumesWhereItStoppedAndNeverAfterItsEnd)
 {
     const auto script = {std::string_view("AB"), std::string_view("CdE")};

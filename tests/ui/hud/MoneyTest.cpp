@@ -93,35 +93,49 @@ TEST_F(MoneyTest, TheBalanceIsExactHoweverAFlightIsInterrupted)
     EXPECT_EQ(bank.superCash(), 7) << "no animator flies it";
 }
 
-TEST_F(MoneyTest, TheCreditsOfOneFrameRestartTheCounterOnceTowardsTheLastBalance)
+TEST_F(MoneyTest, TheCounterCountsFromTheCreditOnAndCatchesUpOnceAFrameWithTheLaterOnes)
 {
     auto& indicator = *hud.Get<CurrencyIndicator>();
     int restarts = 0;
     indicator.onAnimationStarted.Add([&] { ++restarts; });
+    const auto frame = [&] {
+        Step(1, 0.25f);
+        return counter.text();
+    };
+    frame();
 
-    for (int credit = 0; credit < 5; ++credit)
-        bank.Add(100);
-    bank.AddSuperCash(3);
-    EXPECT_EQ(restarts, 0);
-    EXPECT_EQ(counter.text(), "0");
-    Step();
+    // 1 - (1 - t)^5 of the way at a quarter, a half and three quarters of the second.
+    bank.Add(1000);
+    EXPECT_EQ(counter.text(), "762");
     EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(frame(), "968");
+    EXPECT_EQ(frame(), "999");
+    EXPECT_EQ(frame(), "1 K");
     EXPECT_TRUE(indicator.animating());
-    const double shown = std::stod(counter.text());
-    EXPECT_GT(shown, 0);
-    EXPECT_LT(shown, 500);
-    RunFor(1.5s);
-    EXPECT_EQ(counter.text(), "500");
-    EXPECT_EQ(restarts, 1);
+    frame();
+    EXPECT_FALSE(indicator.animating());
 
-    // What a hidden counter gathered is shown at once when it comes back, without a count.
-    bank.Add(100);
+    // The first credit of a frame restarts the count at once, the rest of that frame once more at its end.
+    for (int credit = 0; credit < 4; ++credit)
+        bank.Add(1000);
+    bank.AddSuperCash(3);
+    EXPECT_EQ(counter.text(), "1.76 K");
+    EXPECT_EQ(restarts, 2);
+    // 1968 after the frame's step towards 2000, then 1968 + (5000 - 1968) x 0.7627 from there.
+    EXPECT_EQ(frame(), "4.28 K");
+    EXPECT_EQ(restarts, 3);
+    RunFor(1.5s);
+    EXPECT_EQ(counter.text(), "5 K");
+    EXPECT_EQ(restarts, 3);
+
+    // A hidden counter shows what came meanwhile at once when it comes back, without a count.
     hud.SetActive(false);
+    bank.Add(1000);
     Step();
     hud.SetActive(true);
     Step(2);
-    EXPECT_EQ(counter.text(), "600");
-    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(counter.text(), "6 K");
+    EXPECT_EQ(restarts, 3);
 }
 
 TEST_F(MoneyTest, AButtonSpendsOnlyWhatIsAffordableAndAllowedAtTheClick)

@@ -287,7 +287,7 @@ TEST_F(MoverTest, AnExpressReleasesTheVehicleThatItDisplaces)
     EXPECT_THAT(Reserved(), ElementsAre(0, 1, 2, 3));
 }
 
-TEST_F(MoverTest, ATrailerTracksItsTractorThroughABendEvenAfterStoppingInIt)
+TEST_F(MoverTest, ATrailerTracksItsTractorThroughABend)
 {
     auto& tractor = AddMover();
     tractor.transform().SetRotation(Yaw(90));
@@ -295,12 +295,9 @@ TEST_F(MoverTest, ATrailerTracksItsTractorThroughABendEvenAfterStoppingInIt)
     trailer.SetVehicleSpeed(5);
     tractor.Move(5, {MakePath("Bend", {{0, 0, 0}, {10, 0, 0}, {13.54f, 0, 1.46f}, {15, 0, 5}, {15, 0, 20}})});
 
-    bool paused = false;
     float widestAngle = 0;
     for (Vec3 forward = kRight; tractor.isMoving(); forward = trailer.transform().forward())
     {
-        if (XOf(tractor) > 13.5f && !std::exchange(paused, true))
-            tractor.object().Get<SplineFollower>()->Pause(2);
         Step();
         ASSERT_EQ(trailer.transform().position(), tractor.transform().position());
         ASSERT_GT(glm::dot(forward, trailer.transform().forward()), std::cos(glm::radians(2.0f)));
@@ -310,6 +307,31 @@ TEST_F(MoverTest, ATrailerTracksItsTractorThroughABendEvenAfterStoppingInIt)
     // An axle 2 m behind the hitch, on a radius of 5 m, trails by 23 degrees.
     EXPECT_NEAR(widestAngle, 23, 6);
     EXPECT_NEAR(trailer.transform().forward().z, 1, 1e-3f);
+}
+
+TEST_F(MoverTest, AMovingTrailerTakesTheHitchsHeadingOfAsManyFramesAgoAsItsSpeedAsks)
+{
+    // The hitch turns a degree a frame, first on the spot and then driving on.
+    SceneObject& hitch = AddObject();
+    auto& trailer = AddObject().Add<TrailerMovement>(hitch.transform());
+    const auto frame = [&](int yaw, float x) {
+        hitch.transform().SetRotation(Yaw(static_cast<float>(yaw)));
+        hitch.transform().SetPosition({x, 0, 0});
+        Step(1, 1.0f / 64);
+        return EulerAngles(trailer.transform().rotation()).y;
+    };
+    for (int yaw = 1; yaw <= 40; ++yaw)
+        ASSERT_NEAR(frame(yaw, 0), 0, 1e-3f) << "it waits for the hitch to move";
+
+    // 0.5 / (1 x 1/64) = 32 frames asked for, eased by a tenth a frame: 3.2, 6.08 and 8.67 frames ago.
+    EXPECT_NEAR(frame(41, 0.1f), 38, 1e-3f);
+    EXPECT_NEAR(frame(42, 0.2f), 36, 1e-3f);
+    EXPECT_NEAR(frame(43, 0.3f), 35, 1e-3f);
+
+    // What a new trailer has not seen yet, it takes from the hitch as it is.
+    auto& coupled = AddObject().Add<TrailerMovement>(hitch.transform());
+    frame(44, 0.4f);
+    EXPECT_NEAR(EulerAngles(coupled.transform().rotation()).y, 44, 1e-3f);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/airport/navigation/HandlerMovers.h"
 #include "game/airport/navigation/LuggageBelt.h"
 #include "game/airport/navigation/QueuedAgentContainer.h"
+#include "game/airport/navigation/TrailerMovement.h"
 #include "game/config/ChildConfigs.h"
 #include "game/config/GlobalConfig.h"
 #include "tests/game/airport/airside/AirsideTest.h"
@@ -99,6 +100,45 @@ TEST_F(TurnaroundVisualsTest, ATankerDrivesItsRouteToTheWingAndFreesTheRoad)
     RunFor(2100ms);
     EXPECT_EQ(mover.transform().position(), Vec3(10, 0, 5));
     EXPECT_TRUE(traffic->IsWaypointFree({3, 0, 5}));
+}
+
+TEST_F(TurnaroundVisualsTest, ACartsTrailerSetsOffFromAStopInABendWithoutSwingingRound)
+{
+    Open();
+    PropertyHandlerController& cart = baggage->GetHandler(0);
+    cart.object().Add<SplineFollower>();
+    // At a steady speed up to the stop.
+    auto& tug = cart.object().Add<TrailerHandlerAgent>(cart, MoverSettings{});
+    tug.transform().SetRotation(Yaw(90));
+    auto& trailer = AddObject().Add<TrailerMovement>(tug.transform(), 2.0f);
+    tug.AddTrailer(trailer);
+    const auto heading = [](const Component& vehicle) { return EulerAngles(vehicle.transform().rotation()).y; };
+
+    // Round a corner of radius 5 m, with a stop half way.
+    const auto corner = [](int fromDegrees, int toDegrees) {
+        std::vector<Vec3> points;
+        for (int degrees = fromDegrees; degrees <= toDegrees; degrees += 15)
+        {
+            const float angle = glm::radians(static_cast<float>(degrees));
+            points.emplace_back(10 + 5 * std::sin(angle), 0, 5 - 5 * std::cos(angle));
+        }
+        return points;
+    };
+    std::vector<Vec3> in = corner(0, 45);
+    in.insert(in.begin(), Vec3(0, 0, 0));
+    std::vector<Vec3> out = corner(45, 90);
+    out.emplace_back(15, 0, 20);
+
+    tug.Move(5, {MakePath("Into the corner", in)});
+    ASSERT_TRUE(RunUntil([&] { return !tug.isMoving(); }, 5s));
+    const float stoppedAt = heading(trailer);
+    EXPECT_GT(stoppedAt, heading(tug) + 10) << "it still points the way the tug came";
+    RunFor(2s);
+    tug.Move(5, {MakePath("Out of it", out)});
+    Step();
+    EXPECT_NEAR(heading(trailer), stoppedAt, 2);
+    ASSERT_TRUE(RunUntil([&] { return !tug.isMoving(); }, 5s));
+    EXPECT_NEAR(trailer.transform().forward().z, 1, 1e-3f);
 }
 
 TEST_F(TurnaroundVisualsTest, ThoseWhoGetOffWalkTheWholeWayAndThoseWhoGetOnAreGone)

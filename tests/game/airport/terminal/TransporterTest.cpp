@@ -30,7 +30,7 @@ protected:
             .arrivalDistance = 20, .departureDistance = 30, .initialConfigs = std::move(first)};
         for (int i = 0; i < spotCount; ++i)
         {
-            spot = &Add<TransporterHandlingSpotController>(Bus(4), *street, settings);
+            spot = spots.emplace_back(&Add<TransporterHandlingSpotController>(Bus(4), *street, settings));
             street->AddController(*spot);
             spot->events().onTransportArrive.Bind([this](const PassengerTransporter& bus) {
                 starts.push_back(Time::frameTime() - opened);
@@ -46,7 +46,8 @@ protected:
     static auto About(double seconds) { return DoubleNear(seconds, 0.5); }
 
     PassengerProviderSectionController* street = nullptr;
-    TransporterHandlingSpotController* spot = nullptr;
+    TransporterHandlingSpotController* spot = nullptr; // the last
+    std::vector<TransporterHandlingSpotController*> spots;
     double opened = 0;
     std::vector<double> starts;
     std::vector<int> loads;
@@ -71,6 +72,18 @@ TEST_F(TransporterTest, SpotsThatAreReadyTogetherStartTheRelaxTimeApart)
     OpenStreet(3);
     RunFor(22s);
     EXPECT_THAT(starts, ElementsAre(About(10), About(15), About(20)));
+}
+
+TEST_F(TransporterTest, ASpotThatFindsNobodyWaitingStartsAtOnce)
+{
+    OpenStreet(2);
+    RunFor(11s);
+    // Each next bus is ready as soon as the last has gone, 7 s after it started: 2 s after the other spot's start,
+    // with nobody waiting then.
+    for (TransporterHandlingSpotController* called : spots)
+        called->CallNow();
+    RunFor(12s);
+    EXPECT_THAT(starts, ElementsAre(About(10), About(15), About(17), About(22)));
 }
 
 TEST_F(TransporterTest, AFullHallKeepsTheBusAtItsSpot)
