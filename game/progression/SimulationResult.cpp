@@ -1,5 +1,7 @@
 #include "game/progression/SimulationResult.h"
 
+#include "platform/base/Numbers.h"
+
 namespace Nimbo {
 namespace {
 
@@ -48,9 +50,9 @@ void SimulationResult::OnSimulationFinished()
     for (SimulatedQuestData& entry : _questData)
     {
         if (entry.activity() == QuestActivity::CurrencyEarned)
-            entry.Set(_multiplier * entry.amount());
+            entry.Set(ClampFinite(_multiplier * entry.amount()));
         else if (entry.activity() == QuestActivity::Handled)
-            entry.Set(_multiplier * static_cast<float>(entry.value()));
+            entry.Set(ClampFinite(_multiplier * static_cast<float>(entry.value())));
     }
 }
 
