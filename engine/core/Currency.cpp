@@ -91,7 +91,11 @@ CurrencyType currency::CheckTypes(currency a, currency b)
 
 currency currency::Lerp(currency a, currency b, float t)
 {
-    return {a._value + (b._value - a._value) * Clamp01(t), CheckTypes(a, b)};
+    const double way = b._value - a._value;
+    // Only amounts of opposite signs can be further apart than a double reaches.
+    if (!std::isfinite(way))
+        return {a._value * (1 - Clamp01(t)) + b._value * Clamp01(t), CheckTypes(a, b)};
+    return {a._value + way * Clamp01(t), CheckTypes(a, b)};
 }
 
 float currency::GetProgress(currency fraction, currency total)
@@ -103,8 +107,6 @@ std::string currency::ToString(std::string_view format) const
 {
     if (_value == 0)
         return "0";
-    if (!std::isfinite(_value))
-        return fmt::format("{}", _value);
     if (std::abs(_value) < 1000)
         return FormatNumber(_value, format);
 

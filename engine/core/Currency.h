@@ -2,10 +2,12 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "platform/base/Numbers.h"
 
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,15 +25,21 @@ template <class T>
 concept Arithmetic = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
 // Every way of making an amount rounds down, so `price * 1.5 * 2` is floored twice.
+//
+// An amount is always finite: whatever would overflow stops at the largest double of its sign, so that a sum, a boost
+// or a split of a saturated amount is still a number. A result that is no number at all (nothing divided by nothing,
+// or nothing boosted without end) is nothing.
 class currency
 {
 public:
     constexpr currency() = default;
 
     template <Arithmetic N>
-    currency(N value, CurrencyType type = CurrencyType::Coin)
-        : _value(std::floor(static_cast<double>(value))), _type(type)
+    currency(N value, CurrencyType type = CurrencyType::Coin) : _value(Whole(static_cast<double>(value))), _type(type)
     {}
+
+    // The largest amount there is.
+    static constexpr double kMaxValue = std::numeric_limits<double>::max();
 
     static currency OfValue(double value, CurrencyType type) { return {value, type}; }
     currency OfType(CurrencyType type) const { return {_value, type}; }
@@ -89,6 +97,8 @@ public:
     static std::string GetExponentSymbol(int exponent);
 
 private:
+    static double Whole(double value) { return ClampFinite(std::floor(value)); }
+
     static CurrencyType CheckTypes(currency a, currency b);
 
     double _value = 0;

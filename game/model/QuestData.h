@@ -3,6 +3,7 @@
 
 #include "engine/core/Currency.h"
 #include "game/model/AttributeState.h"
+#include "platform/base/Numbers.h"
 
 #include <deque>
 #include <memory>
@@ -74,7 +75,8 @@ public:
     // Whether the counter holds a level that was reached rather than a sum.
     bool IsAbsoluteLevelValue() const;
 
-    void Increment(double amount) { _value += amount; }
+    // A sum of coins earned may outgrow a double, and then stays at the largest one.
+    void Increment(double amount) { _value = ClampFinite(_value + amount); }
     void Set(double value) { _value = value; }
     std::string ToString() const;
 

@@ -1,5 +1,7 @@
 #include "game/progression/SimulationResult.h"
 
+#include "platform/base/Numbers.h"
+
 #include <cmath>
 
 namespace Nimbo {
@@ -60,7 +62,7 @@ void SimulationResult::OnSimulationFinished()
     for (SimulatedQuestData& entry : _questData)
     {
         if (entry.activity() == QuestActivity::CurrencyEarned || entry.activity() == QuestActivity::Handled)
-            entry.Set(Scale(_multiplier, entry.amount()));
+            entry.Set(ClampFinite(Scale(_multiplier, entry.amount())));
     }
 }
 

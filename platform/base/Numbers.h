@@ -38,6 +38,16 @@ constexpr Integer SaturatingSubtract(Integer a, Integer b)
     return b < 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
+// The nearest finite value: an overflow stops at the largest value of its sign, and NaN gives 0.
+template <std::floating_point Real>
+constexpr Real ClampFinite(Real value)
+{
+    constexpr Real kMax = std::numeric_limits<Real>::max();
+    if (value != value) // NOLINT(misc-redundant-expression)
+        return 0;
+    return value < -kMax ? -kMax : (value > kMax ? kMax : value);
+}
+
 // NaN gives 0.
 template <std::floating_point Real>
 constexpr Real Clamp01(Real value)

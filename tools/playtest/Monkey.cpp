@@ -198,6 +198,7 @@ public:
         std::discrete_distribution<int> pick(_weights.begin(), _weights.end());
         for (int input = 0; input < _inputs; ++input)
         {
+            _input = input;
             const Odds& odds = kOdds.at(static_cast<std::size_t>(pick(_random)));
             try
             {
@@ -573,6 +574,7 @@ private:
     // Quits as the window's close button does, and starts again on the same data, now and then much later.
     void Restart()
     {
+        const std::optional<double> saved = CoinsAQuitSaves();
         _test.Quit();
         _test.clock.Advance(TimeSpan::FromSeconds(Chance(0.5) ? Uniform(0, 60) : Uniform(60, 2 * 24 * 3600)));
         if (Chance(0.2))
@@ -583,6 +585,11 @@ private:
         Playtest::assets().settings.SetLegalAgreement(true);
         _test.FinishLoading();
         OnStarted();
+        // Large sums of shares may round either way.
+        const double loaded = TheBank().coins().value();
+        Playtest::Require(
+            !saved || loaded >= *saved * (1 - 1e-12),
+            fmt::format("the coins saved at a quit come back, yet {} of {} did", loaded, saved.value_or(0)));
     }
 
     // The device's owner sets its clock, either way, while the game runs or while it is closed.
@@ -638,8 +645,19 @@ private:
 
     void OnCurrencyAdded(currency amount) override
     {
-        if (!(amount.value() >= 0) && !_negativeIncome)
-            _negativeIncome = amount.value();
+        if (!IsSound(amount.value()) && !_unsoundIncome)
+            _unsoundIncome = amount.value();
+    }
+
+    static bool IsSound(double amount) { return std::isfinite(amount) && amount >= 0; }
+
+    // What a quit from play saves, which the next start must bring back: the coins and those still flying.
+    static std::optional<double> CoinsAQuitSaves()
+    {
+        const auto* core = FindParts<AirportCore>();
+        if (core == nullptr || Playtest::isLoading() || core->lifecycle.state() != LifecycleManager::State::Play)
+            return std::nullopt;
+        return (TheBank().coins() + TheBank().GetPromiseValue(CurrencyType::Coin)).value();
     }
 
     void OnLogged(LogLevel level, std::string_view message)
@@ -659,8 +677,8 @@ private:
             Playtest::Require(!_strangeFailure,
                               fmt::format("no purchase fails by itself, yet: {}", _strangeFailure.value_or("")));
         }
-        Playtest::Require(!_negativeIncome,
-                          fmt::format("no income is negative, yet {} came", _negativeIncome.value_or(0)));
+        Playtest::Require(!_unsoundIncome, fmt::format("every income is a number no less than zero, yet {} came",
+                                                       _unsoundIncome.value_or(0)));
         NoteAirport();
         if (const Camera* camera = Camera::Main())
         {
@@ -671,8 +689,16 @@ private:
         for (const auto& [type, name] : kCurrencies)
         {
             const double balance = TheBank().Get(type).value();
-            Playtest::Require(balance >= 0, fmt::format("no balance is negative, yet that of {} is {}", name, balance));
+            Playtest::Require(
+                IsSound(balance),
+                fmt::format("every balance is a number no less than zero, yet that of {} is {}", name, balance));
+            const double promised = TheBank().GetPromiseValue(type).value();
+            Playtest::Require(
+                IsSound(promised),
+                fmt::format("every promise is a number no less than zero, yet {} {} are due", promised, name));
         }
+        if (!_coinsAtLimitSince && TheBank().coins().value() == currency::kMaxValue)
+            _coinsAtLimitSince = _input;
     }
 
     // Stops the faults, closes every window as a player would, waits for the money in flight and checks that it came.
@@ -804,6 +830,8 @@ private:
         _test.Report("most_prestige", _mostPrestige);
         _test.Report("checkpoints", _checkpoints);
         _test.Report("hours_passed", _test.clock.realTime() / 3600);
+        // The first input after which the coins were as many as there can be, or -1 when they never were.
+        _test.Report("coins_at_limit_since", _coinsAtLimitSince.value_or(-1));
     }
 
     Playtest& _test;
@@ -813,7 +841,9 @@ private:
     bool _asTouch = false;
     bool _faultsOn = false;
     bool _newPlayer = false;
-    std::optional<double> _negativeIncome;
+    std::optional<double> _unsoundIncome;
+    int _input = 0;
+    std::optional<int> _coinsAtLimitSince;
     std::mutex _logMutex;
     std::optional<std::string> _strangeFailure;
     LogSink _sink{[this](LogLevel level, std::string_view message) { OnLogged(level, message); }};

@@ -18,11 +18,23 @@ bool SaveFile::exists() const
 SaveFile::Snapshot SaveFile::TakeSnapshot(const GameData& data)
 {
     using enum SaveFormat::Layout;
-    return {++_snapshotsTaken, SaveFormat::Write(data, _obfuscate ? Compact : Indented)};
+    try
+    {
+        return {++_snapshotsTaken, SaveFormat::Write(data, _obfuscate ? Compact : Indented), {}};
+    }
+    catch (const SaveFormat::UnsavableNumber& refusal)
+    {
+        return {_snapshotsTaken, {}, refusal.what()};
+    }
 }
 
 bool SaveFile::Write(const Snapshot& snapshot)
 {
+    if (!snapshot.refusal.empty())
+    {
+        Log::Error("The game was not saved: {}", snapshot.refusal);
+        return false;
+    }
     const std::lock_guard lock(_diskMutex);
     if (snapshot.number <= _snapshotOnDisk)
         return true;

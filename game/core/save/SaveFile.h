@@ -23,6 +23,8 @@ public:
     {
         std::uint64_t number;
         std::string text;
+        // Why the game cannot be written as it stands; such a snapshot leaves both files as they are.
+        std::string refusal;
     };
 
     // Both forms are read, whichever is written.
@@ -35,7 +37,8 @@ public:
     // Main thread only.
     Snapshot TakeSnapshot(const GameData& data);
 
-    // From any thread. A snapshot older than the one on disk is dropped. A failure is logged and gives false.
+    // From any thread. A snapshot older than the one on disk is dropped. A failure, or a refused snapshot, is logged
+    // and gives false.
     bool Write(const Snapshot& snapshot);
     // From any thread. Gives the newest save that is sound; damaged ones, and whatever stands at either name that is
     // not a file, are logged and kept aside.

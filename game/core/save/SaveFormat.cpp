@@ -4,6 +4,7 @@
 #include "platform/base/Json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include <fmt/core.h>
@@ -230,6 +231,18 @@ void Fields(auto& field, GameData& data)
 template <class T>
 concept List = std::ranges::range<T> && !std::same_as<T, std::string>;
 
+// A number that the save cannot hold, and where it is: each record and list on the way out puts its key in front.
+struct Unsavable
+{
+    void Under(std::string_view key)
+    {
+        path.insert(0, path.empty() || path.front() == '[' ? std::string(key) : fmt::format("{}.", key));
+    }
+
+    std::string path;
+    double value;
+};
+
 struct Writer
 {
     static Node Write(bool value) { return value; }
@@ -240,19 +253,32 @@ struct Writer
     static Node Write(QuestSubject subject) { return NameOf(subject); }
     static Node Write(QuestActivity activity) { return NameOf(activity); }
 
-    // JSON has no infinity, and one balance that overflowed must not make the whole save unreadable.
+    // JSON has no infinity and no NaN, and writing a stand-in would lose what the save before held.
     static Node Write(double value)
     {
-        constexpr double kMax = std::numeric_limits<double>::max();
-        return std::isnan(value) ? 0.0 : std::clamp(value, -kMax, kMax);
+        if (!std::isfinite(value))
+            throw Unsavable{{}, value};
+        return value;
     }
 
     template <List T>
     static Node Write(T& list)
     {
         Node items = Node::array();
+        std::size_t index = 0;
         for (auto& item : list)
-            items.push_back(Write(item));
+        {
+            try
+            {
+                items.push_back(Write(item));
+            }
+            catch (Unsavable& unsavable)
+            {
+                unsavable.Under(fmt::format("[{}]", index));
+                throw;
+            }
+            ++index;
+        }
         return items;
     }
 
@@ -264,7 +290,18 @@ struct Writer
         return std::move(writer.object);
     }
 
-    void operator()(const char* key, auto& member) { object.emplace(key, Write(member)); }
+    void operator()(const char* key, auto& member)
+    {
+        try
+        {
+            object.emplace(key, Write(member));
+        }
+        catch (Unsavable& unsavable)
+        {
+            unsavable.Under(key);
+            throw;
+        }
+    }
 
     Node object = Node::object();
 };
@@ -332,9 +369,17 @@ TimeSpan LocalOffsetAt(DateTime utc)
 
 std::string SaveFormat::Write(const GameData& data, Layout layout)
 {
-    // The lists of fields serve the reader too, which is all that they need the record to be changeable for.
-    return Writer::Write(const_cast<GameData&>(data))
-        .dump(layout == Layout::Indented ? 4 : -1, ' ', false, Node::error_handler_t::replace);
+    Node document;
+    try
+    {
+        // The lists of fields serve the reader too, which is all that they need the record to be changeable for.
+        document = Writer::Write(const_cast<GameData&>(data));
+    }
+    catch (const Unsavable& unsavable)
+    {
+        throw UnsavableNumber(fmt::format("{} is {}, which a save cannot hold", unsavable.path, unsavable.value));
+    }
+    return document.dump(layout == Layout::Indented ? 4 : -1, ' ', false, Node::error_handler_t::replace);
 }
 
 void SaveFormat::Read(const Json& document, GameData& data)

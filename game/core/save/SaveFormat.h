@@ -3,6 +3,7 @@
 
 #include "platform/base/DateTime.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace Nimbo {
@@ -18,6 +19,14 @@ enum class Layout
     Compact
 };
 
+// Refuses a number that is not finite, which JSON cannot hold.
+class UnsavableNumber : public std::domain_error
+{
+public:
+    using domain_error::domain_error;
+};
+
+// Throws UnsavableNumber, naming the key of the first number that cannot be written.
 std::string Write(const GameData& data, Layout layout);
 
 // Fills `data` in place: what the document leaves out keeps its value, and unknown keys are ignored. A JsonError may

@@ -3,7 +3,10 @@
 #include "platform/base/Environment.h"
 #include "tests/engine/EngineTest.h"
 
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <tuple>
 
 namespace NimboEngine {
 namespace {
@@ -33,6 +36,44 @@ TEST(Currency, TypesCannotBeMixedInSumsButCanBeCompared)
     EXPECT_TRUE(coins.Equals(cash));
     EXPECT_EQ(currency::Max(coins, cash), cash);
     EXPECT_EQ(currency::Min(coins, cash), cash);
+}
+
+TEST(Currency, WhatOverflowsStopsAtTheLargestAmountAndNothingBecomesNaN)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const currency most(kMax);
+    const currency cash(kMax, CurrencyType::SuperCash);
+    const std::tuple<const char*, std::function<currency()>, double> cases[] = {
+        {"a sum", [&] { return most + most; }, kMax},
+        {"a sum below zero", [&] { return -most - most; }, -kMax},
+        {"a sum that is added to", [&] { return most + currency(kMax / 2) + kMax / 2; }, kMax},
+        {"a boost", [&] { return most * 1.5f * 2; }, kMax},
+        {"a product of amounts", [&] { return most * most; }, kMax},
+        {"a halving undone twice", [&] { return most / 0.25; }, kMax},
+        {"a division by no amount", [] { return currency(5) / currency(0); }, kMax},
+        {"nothing divided by nothing", [] { return currency(0) / currency(0); }, 0},
+        {"nothing boosted without end", [] { return currency(0) * kInfinity; }, 0},
+        {"an infinite amount", [] { return currency(kInfinity); }, kMax},
+        {"no number", [] { return currency(std::nan("")); }, 0},
+        {"the limit less itself", [&] { return most - most; }, 0},
+        {"a count towards the limit", [&] { return currency::Lerp(-most, most, 1); }, kMax},
+        {"half of the way across", [&] { return currency::Lerp(-most, most, 0.5f); }, 0},
+    };
+    for (const auto& [name, operation, expected] : cases)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(operation().value(), expected);
+    }
+    EXPECT_EQ(cash * 10, currency(kMax, CurrencyType::SuperCash)) << "the type stays";
+    EXPECT_EQ((most + most).ToString(), "179.77 YZ");
+
+    // The shares of the largest payout, as the flying coins split it, are numbers that add up to it.
+    currency rest = most + most;
+    const currency share = rest / 6;
+    for (int coin = 1; coin < 6; ++coin)
+        rest -= share;
+    EXPECT_NEAR(rest.value() / kMax + 5 * (share.value() / kMax), 1, 1e-15);
 }
 
 TEST_F(EngineTest, MoneyIsShownInShortForm)

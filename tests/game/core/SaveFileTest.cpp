@@ -271,6 +271,27 @@ TEST_F(SaveFileTest, AFolderThatCannotBeWrittenToLeavesTheLastSaveAndTheOneBefor
                                       "Permission denied");
 }
 
+TEST_F(SaveFileTest, ANumberThatNoSaveCanHoldLeavesTheLastSaveAndTheOneBeforeWhole)
+{
+    const std::pair<double, const char*> cases[] = {
+        {std::numeric_limits<double>::infinity(), "questsState.questData[0]._value is inf"},
+        {-std::numeric_limits<double>::infinity(), "questsState.questData[0]._value is -inf"},
+        {std::nan(""), "questsState.questData[0]._value is nan"},
+    };
+    for (const auto& [value, reason] : cases)
+    {
+        SCOPED_TRACE(reason);
+        // A counter that holds the number for as long as the fault lasts.
+        ExpectAFailedSaveToKeepTheOldOnes(
+            [this, value = value] {
+                data.questsState.questData.push_back(
+                    std::make_shared<QuestData>(QuestSubject::Tower, QuestActivity::CurrencyEarned, value));
+                return std::shared_ptr<void>(nullptr, [this](void*) { data.questsState.questData.clear(); });
+            },
+            reason);
+    }
+}
+
 TEST_F(SaveFileTest, ALateWriteOfAnOlderSnapshotDoesNotUndoANewerOne)
 {
     const SaveFile::Snapshot delayed = SnapshotWithCoins(1);

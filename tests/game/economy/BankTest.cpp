@@ -8,7 +8,12 @@
 namespace Nimbo {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Le;
+using testing::SizeIs;
 using testing::ThrowsMessage;
 
 currency SuperCash(double value)
@@ -156,6 +161,34 @@ TEST_F(BankTest, HugeOverlappingPromisesArePaidThoughTheirSharesRound)
         expected += amount * 2.3;
     }
     EXPECT_NEAR(coins() / expected, 1, 1e-12);
+}
+
+TEST_F(BankTest, ABalanceAtTheLimitStaysThereHoweverMuchMoreComesIn)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Heard final : Trackable, IBankListener
+    {
+        void OnCurrencyAdded(currency amount) override { added.push_back(amount.value()); }
+        void OnCoinsAmountChanged(currency balance) override { balances.push_back(balance.value()); }
+
+        std::vector<double> added, balances;
+    } heard;
+    bank.RegisterBankListener(heard);
+
+    bank.AddCoins(kMax);
+    bank.Add(bank.coins() * 40);
+    // A reward that grows with the balance, paid as its icons land.
+    const CurrencyCallback flight = PromiseAndFly(bank.coins() * 3);
+    for (int icon = 0; icon < 5; ++icon)
+        flight(bank.GetPromiseValue(CurrencyType::Coin) / (6 - icon));
+    flight(bank.GetPromiseValue(CurrencyType::Coin));
+    EXPECT_EQ(bank.GetPromiseValue(CurrencyType::Coin), 0);
+    ASSERT_THAT(heard.added, SizeIs(8));
+    EXPECT_THAT(heard.added, Each(AllOf(Gt(0), Le(kMax))));
+    EXPECT_THAT(heard.balances, ElementsAre(100, kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax));
+
+    EXPECT_TRUE(bank.Spend(bank.coins()));
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(BankTest, ProfitIsFlooredForEachUnitAndRewardsMayBePromised)

@@ -157,5 +157,25 @@ TEST_F(QuestTest, AnAbsenceIsScaledByItsAircraftAndFedToTheCounters)
     }
 }
 
+TEST_F(QuestTest, AnAbsenceAtTheLimitOfMoneyScalesToTheLargestAmount)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    QuestController& quests = StartQuests(MakeSet({}));
+    quests.OnEconomyEvent(quests, kMax);
+    SimulationResult result({}, {}, 240, 2);
+    quests.OnSimulationBegin(&result);
+    quests.OnEconomyEvent(quests, kMax);
+    result.OnInterceptCoins(kMax);
+    result.OnInterceptCoins(kMax);
+    result.OnInterceptSuperCash({kMax, CurrencyType::SuperCash});
+    result.OnIncrementalEvent(Subject::Tower, Handled, 3);
+
+    result.OnSimulationFinished();
+    quests.OnSimulationResult(result);
+    EXPECT_EQ(result.coins().value(), kMax);
+    EXPECT_EQ(result.superCash().value(), kMax);
+    EXPECT_EQ(quests.factory().GetOrCreateData(Subject::None, CurrencyEarned).exactValue(), kMax);
+}
+
 } // namespace
 } // namespace Nimbo

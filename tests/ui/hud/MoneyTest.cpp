@@ -44,6 +44,22 @@ TEST_F(MoneyTest, APromiseLandsAsSixSharesAndTheCounterCatchesUp)
     EXPECT_EQ(counter.text(), "100");
 }
 
+TEST_F(MoneyTest, TheLargestPromiseLandsAsSixNumbersAndTheCounterShowsTheLimit)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    bank.AddCoins(kMax);
+    std::vector<double> balances;
+    bank.RegisterForChanges([&](currency balance) { balances.push_back(balance.value()); });
+    balances.clear();
+
+    // A reward that outgrew the balance it was reckoned from.
+    bank.Promise(desk, bank.coins() * 6);
+    RunFor(3.5s);
+    EXPECT_THAT(balances, testing::ElementsAre(kMax, kMax, kMax, kMax, kMax, kMax));
+    EXPECT_EQ(bank.GetPromiseValue(CurrencyType::Coin), 0);
+    EXPECT_EQ(counter.text(), "179.77 YZ");
+}
+
 TEST_F(MoneyTest, AFlightAskedForThroughTheConnectorPaysWhoeverAskedAsItsCoinsLand)
 {
     auto& connector = runtime.MakeAsset<HUDConnector>();
