@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
@@ -224,6 +225,24 @@ fs::path Files::CopyAside(const fs::path& file)
     if (error)
         fs::copy_file(file, aside);
     SyncFolderOf(aside);
+    return aside;
+}
+
+fs::path Files::ReplaceAside(const fs::path& file, const fs::path& replacement)
+{
+    if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0)
+    {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            Fail("swap", file);
+        // A file system that cannot swap names leaves a moment in which `file` is missing.
+        fs::path aside = KeepAside(file);
+        fs::rename(replacement, file);
+        SyncFolderOf(file);
+        return aside;
+    }
+    fs::path aside = FreeAsideName(file);
+    fs::rename(replacement, aside);
+    SyncFolderOf(file);
     return aside;
 }
 

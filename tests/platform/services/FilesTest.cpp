@@ -49,6 +49,21 @@ TEST(FilesTest, ReadingAFolderOrAPipeIsRefusedAtOnce)
     EXPECT_FALSE(Files::IsOtherThanAFile(folder / "nothing"));
 }
 
+// A folder at the name of a file is swapped for its replacement, with what is in it kept aside whole.
+TEST(FilesTest, WhateverStandsAtANameIsReplacedAndKeptAside)
+{
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "save" / "inside");
+    Files::WriteAtomically(folder / "save.damaged-1", "older");
+    Files::WriteAtomically(folder / "backup", "sound");
+
+    EXPECT_EQ(Files::ReplaceAside(folder / "save", folder / "backup"), folder / "save.damaged-2");
+    EXPECT_EQ(Files::Read(folder / "save"), "sound");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.damaged-2" / "inside"));
+    EXPECT_EQ(Files::Read(folder / "save.damaged-1"), "older");
+    EXPECT_FALSE(Files::Exists(folder / "backup"));
+}
+
 // Whoever holds the lock, in this process or another, keeps the next one out until it lets go or dies.
 TEST(DataFolderTest, OnlyOneCopyOfTheGameHoldsTheFolderAndAKilledOneLetsGo)
 {
