@@ -40,6 +40,16 @@ private:
     int _number;
 };
 
+fs::path FreeAsideName(const fs::path& file)
+{
+    for (int number = 1;; ++number)
+    {
+        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
+        if (!Files::Exists(aside))
+            return aside;
+    }
+}
+
 void WriteThrough(const fs::path& file, std::string_view bytes)
 {
     // A pipe left at this name would otherwise hold the write up until someone reads it.
@@ -58,6 +68,15 @@ void WriteThrough(const fs::path& file, std::string_view bytes)
         Fail("flush", file);
 }
 
+// A folder or a pipe at a temporary name would make every write through it fail, so it is moved out of the way.
+void ClearTemporary(const fs::path& temporary)
+{
+    if (!Files::IsOtherThanAFile(temporary))
+        return;
+    std::error_code ignored;
+    fs::rename(temporary, FreeAsideName(temporary), ignored);
+}
+
 // A hard link rather than a rename, so that there is no moment without `file`. A missing backup is no reason to
 // refuse a write, so failures are ignored.
 void LeaveBackup(const fs::path& file, const fs::path& backup)
@@ -66,6 +85,7 @@ void LeaveBackup(const fs::path& file, const fs::path& backup)
         return;
     const fs::path link = fs::path(backup) += ".tmp";
     std::error_code error;
+    ClearTemporary(link);
     fs::remove(link, error);
     fs::create_hard_link(file, link, error);
     if (error)
@@ -81,16 +101,6 @@ void SyncFolderOf(const fs::path& file)
     const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
     if (folder.isOpen())
         ::fsync(folder.number());
-}
-
-fs::path FreeAsideName(const fs::path& file)
-{
-    for (int number = 1;; ++number)
-    {
-        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-        if (!Files::Exists(aside))
-            return aside;
-    }
 }
 
 } // namespace
@@ -194,6 +204,7 @@ std::optional<std::string> Files::Read(const fs::path& file)
 void Files::WriteAtomically(const fs::path& file, std::string_view bytes, const fs::path& backup)
 {
     const fs::path temporary = fs::path(file) += ".tmp";
+    ClearTemporary(temporary);
     try
     {
         WriteThrough(temporary, bytes);
