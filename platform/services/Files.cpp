@@ -68,12 +68,15 @@ void WriteThrough(const fs::path& file, std::string_view bytes)
         Fail("flush", file);
 }
 
-// A folder or a pipe at a temporary name would make every write through it fail, so it is moved out of the way.
+// A folder or a pipe at a temporary name would make every write through it fail, so it is moved out of the way. A link
+// is left to lead where it leads.
 void ClearTemporary(const fs::path& temporary)
 {
-    if (!Files::IsOtherThanAFile(temporary))
-        return;
     std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(temporary, ignored).type();
+    if (type == fs::file_type::regular || type == fs::file_type::symlink || type == fs::file_type::not_found ||
+        type == fs::file_type::none)
+        return;
     fs::rename(temporary, FreeAsideName(temporary), ignored);
 }
 
