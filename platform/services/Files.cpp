@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
@@ -39,6 +40,16 @@ private:
     int _number;
 };
 
+fs::path FreeAsideName(const fs::path& file)
+{
+    for (int number = 1;; ++number)
+    {
+        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
+        if (!Files::Exists(aside))
+            return aside;
+    }
+}
+
 void WriteThrough(const fs::path& file, std::string_view bytes)
 {
     // A pipe left at this name would otherwise hold the write up until someone reads it.
@@ -57,6 +68,18 @@ void WriteThrough(const fs::path& file, std::string_view bytes)
         Fail("flush", file);
 }
 
+// A folder or a pipe at a temporary name would make every write through it fail, so it is moved out of the way. A link
+// is left to lead where it leads.
+void ClearTemporary(const fs::path& temporary)
+{
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(temporary, ignored).type();
+    if (type == fs::file_type::regular || type == fs::file_type::symlink || type == fs::file_type::not_found ||
+        type == fs::file_type::none)
+        return;
+    fs::rename(temporary, FreeAsideName(temporary), ignored);
+}
+
 // A hard link rather than a rename, so that there is no moment without `file`. A missing backup is no reason to
 // refuse a write, so failures are ignored.
 void LeaveBackup(const fs::path& file, const fs::path& backup)
@@ -65,6 +88,7 @@ void LeaveBackup(const fs::path& file, const fs::path& backup)
         return;
     const fs::path link = fs::path(backup) += ".tmp";
     std::error_code error;
+    ClearTemporary(link);
     fs::remove(link, error);
     fs::create_hard_link(file, link, error);
     if (error)
@@ -80,16 +104,6 @@ void SyncFolderOf(const fs::path& file)
     const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
     if (folder.isOpen())
         ::fsync(folder.number());
-}
-
-fs::path FreeAsideName(const fs::path& file)
-{
-    for (int number = 1;; ++number)
-    {
-        fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-        if (!Files::Exists(aside))
-            return aside;
-    }
 }
 
 } // namespace
@@ -193,6 +207,7 @@ std::optional<std::string> Files::Read(const fs::path& file)
 void Files::WriteAtomically(const fs::path& file, std::string_view bytes, const fs::path& backup)
 {
     const fs::path temporary = fs::path(file) += ".tmp";
+    ClearTemporary(temporary);
     try
     {
         WriteThrough(temporary, bytes);
@@ -224,6 +239,24 @@ fs::path Files::CopyAside(const fs::path& file)
     if (error)
         fs::copy_file(file, aside);
     SyncFolderOf(aside);
+    return aside;
+}
+
+fs::path Files::ReplaceAside(const fs::path& file, const fs::path& replacement)
+{
+    if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0)
+    {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            Fail("swap", file);
+        // A file system that cannot swap names leaves a moment in which `file` is missing.
+        fs::path aside = KeepAside(file);
+        fs::rename(replacement, file);
+        SyncFolderOf(file);
+        return aside;
+    }
+    fs::path aside = FreeAsideName(file);
+    fs::rename(replacement, aside);
+    SyncFolderOf(file);
     return aside;
 }
 

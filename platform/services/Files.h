@@ -61,6 +61,9 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
 std::filesystem::path KeepAside(const std::filesystem::path& file);
 // The same, but leaves the file where it is too, for a caller that replaces it in one step.
 std::filesystem::path CopyAside(const std::filesystem::path& file);
+// Moves whatever stands at `file`, a folder too, to a name that is not taken, and `replacement` into its place. Where
+// the file system can swap the two names in one step, there is no moment with nothing at `file`.
+std::filesystem::path ReplaceAside(const std::filesystem::path& file, const std::filesystem::path& replacement);
 
 } // namespace Files
 } // namespace Nimbo

@@ -43,6 +43,13 @@ void SaveNotice::OnDisable()
     _health.onChanged.Remove(*this, &SaveNotice::Refresh);
 }
 
+// The news of a lost save is told once: an airport loaded again after this one does not tell it again.
+void SaveNotice::OnDestroy()
+{
+    if (_card.activeSelf() && !_health.failure())
+        _health.AcknowledgeLostSave();
+}
+
 // A failure matters more than the news of a lost save, which waits for the saves to work again.
 void SaveNotice::Refresh()
 {

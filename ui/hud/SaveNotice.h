@@ -24,6 +24,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Refresh();
 
     SaveHealth& _health;

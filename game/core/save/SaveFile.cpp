@@ -73,6 +73,18 @@ std::optional<Json> SaveFile::Read()
     const std::lock_guard lock(_diskMutex);
     // A folder or a pipe at either name would stop every later save or backup, or hold the start up for ever.
     PutAsideUnlessAFile(backupPath());
+    // Swapped for a sound backup in one step: a stop after putting it aside but before the backup took its place would
+    // find no save, which reads as a player who wants a new game.
+    if (Files::IsOtherThanAFile(_path))
+    {
+        if (std::optional<Json> previous = ReadChecked(backupPath()))
+        {
+            Log::Error("The saved game cannot be loaded: {} is not a file", _path.string());
+            RunGuarded([&] { Log::Warning("It is kept as {}", Files::ReplaceAside(_path, backupPath()).string()); });
+            Log::Warning("Continuing from the previous save");
+            return previous;
+        }
+    }
     std::optional<std::filesystem::path> keptAs = PutAsideUnlessAFile(_path);
     if (!keptAs)
     {

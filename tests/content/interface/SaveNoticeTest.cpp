@@ -76,6 +76,36 @@ TEST_F(SaveNoticeTest, ADamagedSaveWithNoBackupIsOwnedUpToOnceNamingWhereItWasKe
     EXPECT_FALSE(noticeShown());
 }
 
+TEST_F(SaveNoticeTest, TheNewsOfALostSaveIsNotToldAgainByTheNextAirport)
+{
+    Files::WriteAtomically(savePath(), "{\"bankState\":");
+    Start();
+    log.Take(LogLevel::Error);
+    ASSERT_TRUE(noticeShown());
+    core().StartOver();
+    FinishLoading();
+    EXPECT_FALSE(noticeShown());
+
+    // Saves that fail are still told, and the news waits for them to work again.
+    Quit();
+    std::filesystem::remove(folder / "save.json.previous");
+    Files::WriteAtomically(savePath(), "{\"bankState\":");
+    Start();
+    log.Take(LogLevel::Error);
+    {
+        const NearlyFullDisk disk(2000);
+        EXPECT_FALSE(core().persister.SaveState());
+        Step();
+        core().StartOver();
+        FinishLoading();
+        EXPECT_EQ(notice(), "Your progress can't be saved: the disk is full.");
+    }
+    log.Take(LogLevel::Error);
+    EXPECT_TRUE(core().persister.SaveState());
+    Step();
+    EXPECT_THAT(notice(), HasSubstr("a new game has begun"));
+}
+
 TEST_F(SaveNoticeTest, AFolderOrAPipeAtTheNameOfTheSaveLetsTheGameStartAndSaveWithABackup)
 {
     using Make = std::function<void(const std::filesystem::path&)>;

@@ -229,6 +229,8 @@ TEST_F(WelcomeTest, TheDocumentsThatShipWithTheGameOpenFromTheAgreementTheOption
 // A file that the game keeps and its privacy policy does not mention would make the policy untrue.
 TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
 {
+    // As the program holds it for as long as it runs.
+    const DataFolder::Lock lock = DataFolder(folder.path()).TakeLock();
     Start();
     settings().SetAnalytics(true);
     settings().SetNotifications(true);
@@ -242,8 +244,8 @@ TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         kept.push_back(entry.path().filename().string());
-    EXPECT_THAT(kept,
-                IsSupersetOf({"save.json", "settings.json", "analytics.jsonl", "notifications.json", "receipts.json"}));
+    EXPECT_THAT(kept, IsSupersetOf({"save.json", "settings.json", "nimbo.lock", "analytics.jsonl", "notifications.json",
+                                    "receipts.json"}));
     for (const char* language : {"en_GB", "pl"})
     {
         const std::string policy = ReadResource(AssetPath(fmt::format("legal/{}/privacy.html", language)));

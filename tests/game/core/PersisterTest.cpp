@@ -3,6 +3,7 @@
 #include "game/core/save/ObjectSerializer.h"
 #include "game/core/save/SaveFile.h"
 #include "game/model/GameData.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/RuntimeTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -137,7 +138,7 @@ TEST_F(PersisterTest, ChangesShareOneDelayedSaveWhichAnImmediateSaveReplaces)
 TEST_F(PersisterTest, AFailedWriteIsAnErrorAndIsNotAnnounced)
 {
     const Game game = Start();
-    std::filesystem::create_directory(folder / "save.tmp");
+    const NearlyFullDisk disk(100);
     game.persister.SaveState();
     game.persister.SaveLazy();
     RunFor(11s);

@@ -49,6 +49,35 @@ TEST(FilesTest, ReadingAFolderOrAPipeIsRefusedAtOnce)
     EXPECT_FALSE(Files::IsOtherThanAFile(folder / "nothing"));
 }
 
+// Left at a temporary name by a player or a faulty disk, they would make every save fail, or keep none before it.
+TEST(FilesTest, AFolderOrAPipeAtATemporaryNameDoesNotStopWritesOrTheirBackup)
+{
+    const TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "save.tmp").c_str(), 0644), 0);
+    std::filesystem::create_directories(folder / "save.previous.tmp" / "inside");
+    for (const char* bytes : {"first", "second"})
+        Files::WriteAtomically(folder / "save", bytes, folder / "save.previous");
+    EXPECT_EQ(Files::Read(folder / "save"), "second");
+    EXPECT_EQ(Files::Read(folder / "save.previous"), "first");
+    EXPECT_TRUE(Files::IsOtherThanAFile(folder / "save.tmp.damaged-1"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.previous.tmp.damaged-1" / "inside"));
+}
+
+// A folder at the name of a file is swapped for its replacement, with what is in it kept aside whole.
+TEST(FilesTest, WhateverStandsAtANameIsReplacedAndKeptAside)
+{
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "save" / "inside");
+    Files::WriteAtomically(folder / "save.damaged-1", "older");
+    Files::WriteAtomically(folder / "backup", "sound");
+
+    EXPECT_EQ(Files::ReplaceAside(folder / "save", folder / "backup"), folder / "save.damaged-2");
+    EXPECT_EQ(Files::Read(folder / "save"), "sound");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.damaged-2" / "inside"));
+    EXPECT_EQ(Files::Read(folder / "save.damaged-1"), "older");
+    EXPECT_FALSE(Files::Exists(folder / "backup"));
+}
+
 // Whoever holds the lock, in this process or another, keeps the next one out until it lets go or dies.
 TEST(DataFolderTest, OnlyOneCopyOfTheGameHoldsTheFolderAndAKilledOneLetsGo)
 {
