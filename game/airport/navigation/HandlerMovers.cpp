@@ -4,6 +4,7 @@
 #include "game/airport/airside/BoardingHandlerController.h"
 #include "game/airport/airside/HandlingFacilityController.h"
 #include "game/airport/navigation/TrailerMovement.h"
+#include "platform/base/Time.h"
 
 namespace Nimbo {
 
@@ -58,11 +59,20 @@ void TrailerHandlerAgent::OnSpeedChanged(float speed)
         trailer->SetVehicleSpeed(speed);
 }
 
-void TrailerHandlerAgent::OnArrived(SplineMovementController& /*self*/)
+void TrailerHandlerAgent::OnUpdate()
 {
-    // Unless a listener has sent it on already.
+    if (!_arrivedInFrame || *_arrivedInFrame == Time::frameCount())
+        return;
+    _arrivedInFrame.reset();
+    // Unless it has been sent on meanwhile.
     if (!isMoving())
         SetTrailersFollowing(false);
+}
+
+void TrailerHandlerAgent::OnArrived(SplineMovementController& /*self*/)
+{
+    // The follower arrives in its update, and the trailers have yet to take this frame's step.
+    _arrivedInFrame = Time::frameCount();
 }
 
 void TrailerHandlerAgent::SetTrailersFollowing(bool following)

@@ -4,6 +4,9 @@
 #include "engine/Prelude.h"
 #include "game/airport/navigation/SplineMovementController.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Nimbo {
 
 class AircraftStand;
@@ -38,8 +41,9 @@ private:
     const PropertyHandlerController& _handler;
 };
 
-// A vehicle that tows. Its trailers follow only while it drives: the frames of a stop would fill their memory of the
-// road with the heading at which it stopped, and they would swing round to that heading as it set off again.
+// A vehicle that tows. Its trailers follow only while it drives, the frame in which it arrives included: the frames of
+// a stop would fill their memory of the road with the heading at which it stopped, and they would swing round to that
+// heading as it set off again.
 class TrailerHandlerAgent final : public PropertyHandlerMovementController
 {
 public:
@@ -51,11 +55,14 @@ public:
 private:
     void OnWake() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void OnSpeedChanged(float speed) override;
     void OnArrived(SplineMovementController& /*self*/);
     void SetTrailersFollowing(bool following);
 
     std::vector<TrailerMovement*> _trailers;
+    // The frame in which it arrived, and its trailers had still to follow it to where it stopped.
+    std::optional<std::int64_t> _arrivedInFrame;
 };
 
 } // namespace Nimbo

@@ -311,7 +311,9 @@ TEST_F(MoverTest, ATrailerTracksItsTractorThroughABend)
 
 TEST_F(MoverTest, AMovingTrailerTakesTheHitchsHeadingOfAsManyFramesAgoAsItsSpeedAsks)
 {
-    // The hitch turns a degree a frame, first on the spot and then driving on.
+    // The hitch turns a degree a frame, first on the spot and then driving on. Its speed is given in game time, and
+    // the lag is counted in frames as they are shown, whatever the speed-up.
+    Engine::SetTimeScale(3);
     SceneObject& hitch = AddObject();
     auto& trailer = AddObject().Add<TrailerMovement>(hitch.transform());
     const auto frame = [&](int yaw, float x) {

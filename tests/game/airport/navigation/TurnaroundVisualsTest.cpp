@@ -131,6 +131,8 @@ TEST_F(TurnaroundVisualsTest, ACartsTrailerSetsOffFromAStopInABendWithoutSwingin
 
     tug.Move(5, {MakePath("Into the corner", in)});
     ASSERT_TRUE(RunUntil([&] { return !tug.isMoving(); }, 5s));
+    // The frame in which it arrives is a frame of the drive too.
+    EXPECT_EQ(trailer.transform().position(), tug.transform().position());
     const float stoppedAt = heading(trailer);
     EXPECT_GT(stoppedAt, heading(tug) + 10) << "it still points the way the tug came";
     RunFor(2s);
