@@ -8,11 +8,14 @@
 #include "game/progression/QuestController.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Resources.h"
+#include "platform/services/Files.h"
 #include "platform/services/Localization.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/content/monetisation/MonetisationTest.h"
 #include "ui/framework/InputModule.h"
 #include "ui/framework/MainCanvas.h"
+
+#include <fstream>
 
 namespace Nimbo::Content {
 namespace {
@@ -217,6 +220,8 @@ TEST_F(WelcomeTest, TheDocumentsThatShipWithTheGameOpenFromTheAgreementTheOption
 // A file that the game keeps and its privacy policy does not mention would make the policy untrue.
 TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
 {
+    // As the program holds it, against a second copy of the game.
+    const DataFolder::Lock lock = DataFolder(folder.path()).TakeLock();
     Start();
     settings().SetAnalytics(true);
     settings().SetNotifications(true);
@@ -226,6 +231,11 @@ TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
     Tap("WelcomeBackWindow/WelcomeBack.Collect", 2);
     RunFor(15s);
     Quit();
+    // A save that cannot be read is kept beside the good one.
+    std::ofstream(folder.path() / "save.json", std::ios::trunc) << "{";
+    Start();
+    Quit();
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::SizeIs(1));
 
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
