@@ -3,8 +3,8 @@
 #include "content/interface/Pointers.h"
 #include "content/windows/kit/Buttons.h"
 #include "content/windows/kit/WindowFrame.h"
-#include "game/core/Utils.h"
 #include "platform/animation/Animation.h"
+#include "ui/framework/TextTerms.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -99,7 +99,7 @@ void Guide::ShowCard(const Hint& hint)
         _parts.confirm.object().SetActive(asks);
         _parts.sentence.label().rectTransform().SetAnchoring(
             Anchoring::Fill({kTextLeft, 16, asks ? kConfirmWidth + 44 : 32, 16}));
-        Utils::SetTerm(_parts.sentence, _term, {FormatArgument(_figure)});
+        UI::SetTerm(_parts.sentence, _term, {FormatArgument(_figure)});
         _parts.card.SetActive(true);
     }
     if (!_term.empty())

@@ -10,7 +10,6 @@
 #include "platform/services/Localization.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/widgets/LocalizedText.h"
 
 namespace Nimbo {
 
@@ -35,14 +34,6 @@ float DotsPerInch()
 {
     const float dpi = Runtime::Service<Screen>().dpi();
     return dpi != 0 ? dpi : 72;
-}
-
-void FillInParameters(LocalizedText& text, FormatArguments parameters)
-{
-    text.onLocalize.RemoveAll();
-    text.onLocalize.Add([parameters = std::move(parameters)](std::string& translation) {
-        translation = FormatTextWith(translation, parameters);
-    });
 }
 
 bool IsUnreserved(char c)
@@ -79,19 +70,6 @@ std::string TranslateWith(std::string_view term, const FormatArguments& paramete
         return FormatTextWith(*translation, parameters);
     Log::Warning("No localization for term: {}", term);
     return std::string(term);
-}
-
-void SetLocalizationParameters(LocalizedText& text, FormatArguments parameters)
-{
-    FillInParameters(text, std::move(parameters));
-    if (text.isActiveAndEnabled())
-        text.Localize();
-}
-
-void SetTerm(LocalizedText& text, std::string term, FormatArguments parameters)
-{
-    FillInParameters(text, std::move(parameters));
-    text.SetTerm(std::move(term));
 }
 
 void OpenURL(const std::string& url)

@@ -7,7 +7,6 @@
 namespace Nimbo {
 
 class Json;
-class LocalizedText;
 
 // The addresses that the game opens. Reached as `Runtime::Service<Links>()`.
 struct Links
@@ -59,10 +58,6 @@ std::string Translate(std::string_view term, const Args&... parameters)
 {
     return TranslateWith(term, FormatArguments{FormatArgument(parameters)...});
 }
-
-// The parameters stay with the text through changes of language: SetTerm(title, "Tower.Level", {level}).
-void SetLocalizationParameters(LocalizedText& text, FormatArguments parameters);
-void SetTerm(LocalizedText& text, std::string term, FormatArguments parameters = {});
 
 // Links
 

@@ -1,9 +1,9 @@
 #include "ui/hud/SaveNotice.h"
 
-#include "game/core/Utils.h"
 #include "game/core/save/SaveHealth.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/LocalizedText.h"
+#include "ui/framework/TextTerms.h"
 
 namespace Nimbo::UI {
 namespace {
@@ -54,9 +54,9 @@ void SaveNotice::OnDestroy()
 void SaveNotice::Refresh()
 {
     if (const auto& failure = _health.failure())
-        Utils::SetTerm(_text, TermOf(failure->problem), {failure->detail});
+        UI::SetTerm(_text, TermOf(failure->problem), {failure->detail});
     else if (const auto& lost = _health.lostSave())
-        Utils::SetTerm(_text, "Save.Lost", {lost->string()});
+        UI::SetTerm(_text, "Save.Lost", {lost->string()});
     _card.SetActive(_health.failure() || _health.lostSave());
 }
 

@@ -114,7 +114,7 @@ void AircraftPropertiesPanel::ApplyContext(const PanelContext& context)
         _aircraftStand = &stand->object();
     }
 
-    if (!_aircraft || _aircraft->state() == AircraftState::TakingOff)
+    if (!_aircraft || _aircraft->state() >= AircraftState::TaxiToRunway)
     {
         DismissImmediately();
         return;
@@ -128,7 +128,7 @@ void AircraftPropertiesPanel::ApplyContext(const PanelContext& context)
     RefreshProperties();
 }
 
-void AircraftPropertiesPanel::OnTakeOff(AircraftController& /*mover*/, Aircraft& aircraft)
+void AircraftPropertiesPanel::OnSentOff(AircraftController& /*mover*/, Aircraft& aircraft)
 {
     if (&aircraft == _aircraft.get())
         Dismiss();

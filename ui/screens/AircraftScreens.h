@@ -57,8 +57,8 @@ private:
     Handle<AircraftInfo> _aircraftInfo;
 };
 
-// Its context is the status button's object or an AircraftStandController. Without an aircraft, or with one that is
-// taking off, it closes at once.
+// Its context is the status button's object or an AircraftStandController. Without an aircraft, or with one that has
+// been sent off, it closes at once.
 class AircraftPropertiesPanel final : public Panel
 {
 public:
@@ -93,8 +93,9 @@ public:
 
     const Aircraft* aircraft() const { return _aircraft.get(); }
     void FocusOnAircraft();
-    // Its figures stop with the handling, so it closes when the aircraft it shows leaves.
-    void OnTakeOff(AircraftController& mover, Aircraft& aircraft);
+    // The aircraft's clock stops and its reward is paid as it leaves its stand, so the window closes then rather than
+    // show a clock that no longer runs.
+    void OnSentOff(AircraftController& mover, Aircraft& aircraft);
 
 private:
     void ApplyContext(const PanelContext& context) override;

@@ -4,6 +4,7 @@
 #include "game/core/Utils.h"
 #include "game/monetisation/Products.h"
 #include "game/progression/GameSimulator.h"
+#include "ui/framework/TextTerms.h"
 #include "ui/hud/CurrencyButton.h"
 #include "ui/screens/RewardedAdButton.h"
 
@@ -43,8 +44,8 @@ void WelcomeBackWindow::ApplyContext(const PanelContext& /*context*/)
     _parts.superCashRow.SetActive(_result->superCash() > 0);
 
     const double maxHours = lifecycleManager->simulator().maxSimulatedTime().totalHours();
-    Utils::SetLocalizationParameters(_parts.offlineTimeText, {Utils::FormatShort(_result->awayTime())});
-    Utils::SetLocalizationParameters(_parts.maxTimeText, {FormatText("{0:0}h", maxHours)});
+    UI::SetLocalizationParameters(_parts.offlineTimeText, {Utils::FormatShort(_result->awayTime())});
+    UI::SetLocalizationParameters(_parts.maxTimeText, {FormatText("{0:0}h", maxHours)});
     _parts.commonManagerImage.object().SetActive(!_parts.offlineManagerIAP.isActive());
     _parts.premiumManagerImage.object().SetActive(_parts.offlineManagerIAP.isActive());
 

@@ -4,9 +4,9 @@
 #include "content/sounds/GameSounds.h"
 #include "content/startup/GameAssets.h"
 #include "content/windows/progress/Templates.h"
-#include "game/core/Utils.h"
 #include "game/services/Analytics.h"
 #include "platform/scene/Runtime.h"
+#include "ui/framework/TextTerms.h"
 #include "ui/screens/PrestigeScreens.h"
 
 namespace Nimbo::Content {
@@ -169,8 +169,8 @@ void BuildMaxPrestigeWindow(SceneObject& root)
     frame.Serve(window);
     window.onShow().Bind(text, [&text] {
         const PrestigeController& prestige = *DependencyResolver::Find<PrestigeController>();
-        Utils::SetTerm(text, prestige.hasNextAirport() ? "Prestige.Max.MoveOn" : "Prestige.Max.Last",
-                       {prestige.incomeMultiplier()});
+        UI::SetTerm(text, prestige.hasNextAirport() ? "Prestige.Max.MoveOn" : "Prestige.Max.Last",
+                    {prestige.incomeMultiplier()});
     });
     airports.button.onClick.Bind(window, &UI::Panel::Dismiss);
     airports.button.onClick.Bind(Runtime::Service<WindowConnectors>().airports, &UI::PanelConnector::OpenPanel);

@@ -66,7 +66,7 @@ void BuildSheet(SceneObject& root, TowerController& tower)
     settings.updateInterval = 0.25f;
     auto& window = root.Add<AircraftWindow>(std::move(parts), settings);
     sheet.Serve(window);
-    tower.events().onTakeOff.Bind(window, &AircraftWindow::OnTakeOff);
+    tower.events().onTaxiToRunway.Bind(window, &AircraftWindow::OnSentOff);
 }
 
 void AddStatusButton(const Hud& hud, UI::AircraftStatusDispatch& dispatch, UI::PanelOpener& opener)

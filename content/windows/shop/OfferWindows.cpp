@@ -7,10 +7,10 @@
 #include "content/windows/kit/Displays.h"
 #include "content/windows/kit/WindowFrame.h"
 #include "content/windows/shop/AdButton.h"
-#include "game/core/Utils.h"
 #include "game/progression/Booster.h"
 #include "game/services/Analytics.h"
 #include "platform/scene/Runtime.h"
+#include "ui/framework/TextTerms.h"
 #include "ui/screens/AdWindows.h"
 
 namespace Nimbo::Content {
@@ -100,7 +100,7 @@ void BuildAdDoubleIncomeWindow(SceneObject& root)
     const OfferFrame frame = AddOfferFrame(
         root, {"Panel.Title.AdDoubleIncome", "Offer.DoubleIncome", Sprite("clock"), Sprite("double_income"), kPurple});
     LocalizedText& cap = AddLocalizedLabel(frame.prize, "", Anchoring::Top(70, Insets::Axes(40, 20)), Right(kCaption));
-    Utils::SetTerm(cap, "Offer.DoubleIncome.Max", {booster.minutesMax() / 60});
+    UI::SetTerm(cap, "Offer.DoubleIncome.Max", {booster.minutesMax() / 60});
     AddLocalizedLabel(frame.prize, "Offer.DoubleIncome.TimeLeft", Anchoring::Top(70, Insets::Axes(40, 20)),
                       Left(kHeading));
     auto& bar = AddProgressBar(frame.prize, Anchoring::Bottom(64, Insets::Axes(36, 26)), kGold);

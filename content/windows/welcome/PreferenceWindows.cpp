@@ -15,6 +15,7 @@
 #include "game/services/Analytics.h"
 #include "platform/base/Version.h"
 #include "platform/scene/Runtime.h"
+#include "ui/framework/TextTerms.h"
 #include "ui/screens/ConsentWindows.h"
 #include "ui/screens/LegalLinks.h"
 #include "ui/screens/SettingsWindow.h"
@@ -73,7 +74,7 @@ void AddLegalText(SceneObject& parent, const std::string& term, const Anchoring&
         tags.emplace_back(std::string(address.empty() ? "" : "</style></link>"));
     }
     LocalizedText& text = AddLocalizedLabel(parent, "", anchoring, format);
-    Utils::SetTerm(text, term, std::move(tags));
+    UI::SetTerm(text, term, std::move(tags));
     text.label().SetRaycastTarget(true);
     text.object().Add<UI::LegalAgreementLinksHandler>();
 }
@@ -218,8 +219,8 @@ void BuildSettingsWindow(SceneObject& root, UI::PanelOpener& privacy)
 
     // The footer names the version, and answers the restore button.
     LocalizedText& footer = AddLocalizedLabel(lines, "", Tall(40), kCaption);
-    window.onShow().Bind(
-        footer, [&footer] { Utils::SetTerm(footer, "Settings.Version", {std::string(ApplicationVersion())}); });
+    window.onShow().Bind(footer,
+                         [&footer] { UI::SetTerm(footer, "Settings.Version", {std::string(ApplicationVersion())}); });
     GetParts<MonetisationParts>().purchases.onPurchasesRestored.Add(footer,
                                                                     [&footer] { footer.SetTerm("Shop.Restored"); });
 

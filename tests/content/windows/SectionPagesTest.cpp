@@ -316,35 +316,31 @@ TEST_F(SectionPagesTest, AFinishedAircraftIsShownUntilItsPromptSendsItOff)
     EXPECT_FALSE(IsShown("AircraftSheet")) << "the stand is empty";
 }
 
-TEST_F(SectionPagesTest, TheAircraftSheetClosesAsItsAircraftTakesOffAndDoesNotOpenOnOneThatIs)
+TEST_F(SectionPagesTest, TheAircraftSheetClosesAsItsAircraftIsSentOffAndDoesNotOpenOnOneThatWas)
 {
-    for (ControllerAutomation* staff : InPlay<ControllerAutomation>())
-        staff->EnableAutomation();
-    TowerController& tower = airside().tower.controller;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const AircraftInfo* info = tower.GetImportantAircraftInfo();
-            return info != nullptr && info->aircraft->state() == AircraftState::Handling;
-        },
-        300s));
-    const Handle<AircraftInfo> info = tower.GetImportantAircraftInfo();
+    const Handle<AircraftInfo> info = &WaitForAFinishedAircraft();
     const auto gate = std::ranges::find_if(airside().gates, [&](const GateParts& any) {
         return UI::AircraftPropertiesPanel::AircraftOn(any.stand) == info->aircraft;
     });
     ASSERT_NE(gate, airside().gates.end());
     Tap("AircraftStatus");
+    RunFor(2s);
+    EXPECT_TRUE(IsShown("AircraftSheet")) << "waiting for the player, its clock still runs";
 
-    ASSERT_TRUE(RunUntil([&] { return info->aircraft->state() == AircraftState::TaxiToRunway; }, 300s));
-    EXPECT_TRUE(IsShown("AircraftSheet")) << "taxiing out, it still shows what the turnaround earned";
-    ASSERT_TRUE(RunUntil([&] { return info->aircraft->state() == AircraftState::TakingOff; }, 60s));
-    RunFor(1s);
-    ASSERT_TRUE(info) << "the aircraft is still on its way out";
-    EXPECT_FALSE(IsShown("AircraftSheet"));
-
-    ASSERT_EQ(UI::AircraftPropertiesPanel::AircraftOn(gate->stand), info->aircraft) << "its stand still names it";
-    interface().connectors.aircraft.OpenPanelWithContext(gate->stand);
+    // From here on its clock stands still.
+    airside().tower.controller.OnTaxiToRunwayTrigger(*info);
     RunFor(0.5s);
+    ASSERT_EQ(info->aircraft->state(), AircraftState::TaxiToRunway);
     EXPECT_FALSE(IsShown("AircraftSheet"));
+
+    for (const AircraftState state : {AircraftState::TaxiToRunway, AircraftState::TakingOff})
+    {
+        ASSERT_TRUE(RunUntil([&] { return info->aircraft->state() == state; }, 60s));
+        ASSERT_EQ(UI::AircraftPropertiesPanel::AircraftOn(gate->stand), info->aircraft) << "its stand still names it";
+        interface().connectors.aircraft.OpenPanelWithContext(gate->stand);
+        RunFor(0.5s);
+        EXPECT_FALSE(IsShown("AircraftSheet")) << static_cast<int>(state);
+    }
 }
 
 TEST_F(SectionPagesTest, OneSheetReplacesTheOtherAndKeepsTheCamera)

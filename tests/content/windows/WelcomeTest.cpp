@@ -16,6 +16,8 @@
 #include "ui/framework/InputModule.h"
 #include "ui/framework/MainCanvas.h"
 
+#include <fstream>
+
 namespace Nimbo::Content {
 namespace {
 
@@ -229,7 +231,7 @@ TEST_F(WelcomeTest, TheDocumentsThatShipWithTheGameOpenFromTheAgreementTheOption
 // A file that the game keeps and its privacy policy does not mention would make the policy untrue.
 TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
 {
-    // As the program holds it for as long as it runs.
+    // As the program holds it for as long as it runs, against a second copy of the game.
     const DataFolder::Lock lock = DataFolder(folder.path()).TakeLock();
     Start();
     settings().SetAnalytics(true);
@@ -240,6 +242,11 @@ TEST_F(WelcomeTest, ThePrivacyPolicyNamesEveryFileInTheDataFolder)
     Tap("WelcomeBackWindow/WelcomeBack.Collect", 2);
     RunFor(15s);
     Quit();
+    // A save that cannot be read is kept beside the good one.
+    std::ofstream(folder.path() / "save.json", std::ios::trunc) << "{";
+    Start();
+    Quit();
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::SizeIs(1));
 
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))

@@ -6,12 +6,7 @@
 #include "platform/services/Localization.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/LocalizedText.h"
 #include "tests/support/RuntimeTest.h"
-#include "tests/support/TemporaryFolder.h"
-
-#include <fstream>
 
 namespace Nimbo {
 namespace {
@@ -38,26 +33,6 @@ TEST_F(UtilsTest, SpansReadAsHoursMinutesAndSeconds)
         EXPECT_EQ(Utils::Format(span), full);
         EXPECT_EQ(Utils::FormatShort(span), brief);
     }
-}
-
-TEST_F(UtilsTest, NewParametersReplaceTheOldAndOutlastAChangeOfLanguage)
-{
-    const TemporaryFolder folder;
-    for (const auto& [language, text] : {std::pair{"en_GB", "Gate {0}"}, {"pl", "Bramka {0}"}})
-    {
-        std::filesystem::create_directory(folder / language);
-        std::ofstream(folder / language / "terms.json") << R"({"Gate": ")" << text << R"("})";
-    }
-    auto& localization = runtime.Provide<Localization>(std::make_shared<Localization>(folder.path()));
-    EXPECT_EQ(Utils::Translate("Gate", 7), "Gate 7");
-
-    auto& label = AddObject().Add<Label>();
-    auto& text = label.object().Add<LocalizedText>(label);
-    Utils::SetTerm(text, "Gate", {1});
-    Utils::SetLocalizationParameters(text, {2});
-    EXPECT_EQ(label.text(), "Gate 2");
-    localization.SetLanguageCode("pl");
-    EXPECT_EQ(label.text(), "Bramka 2");
 }
 
 TEST_F(UtilsTest, AnUnknownTermIsShownAsItIsAndLogged)
