@@ -18,6 +18,8 @@ std::string TermOf(SaveHealth::Problem problem)
         return "Save.Failed.ReadOnly";
     case SaveHealth::Problem::FolderGone:
         return "Save.Failed.FolderGone";
+    case SaveHealth::Problem::NotANumber:
+        return "Save.Failed.NotANumber";
     case SaveHealth::Problem::Other:
         break;
     }

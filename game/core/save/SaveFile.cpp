@@ -33,6 +33,8 @@ bool SaveFile::Write(const Snapshot& snapshot)
     if (!snapshot.refusal.empty())
     {
         Log::Error("The game was not saved: {}", snapshot.refusal);
+        // Told as a failure, so that the player learns of it as of a full disk, until a save succeeds again.
+        _lastWriteError = EDOM;
         return false;
     }
     const std::lock_guard lock(_diskMutex);

@@ -17,6 +17,8 @@ SaveHealth::Failure SaveHealth::Describe(const std::error_code& error)
     case ENOENT:
     case ENOTDIR:
         return {Problem::FolderGone, {}};
+    case EDOM:
+        return {Problem::NotANumber, {}};
     default:
         return {Problem::Other, error.message()};
     }

@@ -20,6 +20,8 @@ public:
         DiskFull,
         ReadOnly,
         FolderGone,
+        // The game holds a number that is not finite, which a save cannot hold.
+        NotANumber,
         Other,
     };
 

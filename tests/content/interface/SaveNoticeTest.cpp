@@ -1,10 +1,14 @@
 #include "tests/support/GameTest.h"
 
+#include "content/startup/GameAssets.h"
 #include "game/core/save/GameStatePersister.h"
+#include "game/model/GameData.h"
 #include "platform/services/Files.h"
 #include "tests/support/FaultyDisk.h"
 
 #include <sys/stat.h>
+
+#include <limits>
 
 namespace Nimbo::Content {
 namespace {
@@ -43,6 +47,34 @@ TEST_F(SaveNoticeTest, WhileSavesFailTheNoticeSaysWhyAndTheNextSaveThatWorksTake
         EXPECT_TRUE(noticeShown());
         EXPECT_THAT(log.Take(LogLevel::Error), Contains(HasSubstr("File too large")));
     }
+    EXPECT_TRUE(core().persister.SaveState());
+    Step();
+    EXPECT_FALSE(noticeShown());
+}
+
+TEST_F(SaveNoticeTest, ASaveRefusedForANumberItCannotHoldIsToldAndNotTakenForOneThatWorked)
+{
+    Start();
+    std::vector<std::shared_ptr<QuestData>>& counters = assets().data.questsState.questData;
+    {
+        const NearlyFullDisk disk(2000);
+        EXPECT_FALSE(core().persister.SaveState());
+        Step();
+        ASSERT_EQ(notice(), "Your progress can't be saved: the disk is full.");
+    }
+    // The disk has room again, but a counter has run past every number.
+    counters.push_back(std::make_shared<QuestData>(QuestSubject::Tower, QuestActivity::CurrencyEarned,
+                                                   std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(core().persister.SaveState());
+    Step();
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(notice(), "Your progress can't be saved: one of its numbers has gone out of bounds and can't be written "
+                        "down.");
+    Tap("SaveNotice");
+    EXPECT_TRUE(noticeShown());
+    EXPECT_THAT(log.Take(LogLevel::Error), Contains(HasSubstr("which a save cannot hold")));
+
+    counters.pop_back();
     EXPECT_TRUE(core().persister.SaveState());
     Step();
     EXPECT_FALSE(noticeShown());

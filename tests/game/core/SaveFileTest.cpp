@@ -72,8 +72,10 @@ protected:
         return Json::Parse(Files::Read(path).value(), "save")["bankState"]["_coins"]["_value"].AsDouble();
     }
 
-    // Two saves, then a third under the fault: the error says why, and the first two are still there.
-    void ExpectAFailedSaveToKeepTheOldOnes(const std::function<std::shared_ptr<void>()>& fault, const char* reason)
+    // Two saves, then a third under the fault: the error says why, and the first two are still there. The failure
+    // that is reported is the reason itself unless it is given apart.
+    void ExpectAFailedSaveToKeepTheOldOnes(const std::function<std::shared_ptr<void>()>& fault, const char* reason,
+                                           std::optional<std::error_code> failure = std::nullopt)
     {
         ASSERT_TRUE(file.Write(SnapshotWithCoins(1)));
         ASSERT_TRUE(file.Write(SnapshotWithCoins(2)));
@@ -83,7 +85,14 @@ protected:
         }
         EXPECT_THAT(log.Take(LogLevel::Error),
                     ElementsAre(AllOf(HasSubstr("The game was not saved"), HasSubstr(reason))));
-        EXPECT_EQ(file.lastWriteFailure().value().message(), reason);
+        if (failure)
+        {
+            EXPECT_EQ(file.lastWriteFailure(), failure);
+        }
+        else
+        {
+            EXPECT_EQ(file.lastWriteFailure().value().message(), reason);
+        }
         EXPECT_EQ(CoinsIn(file.path()), 2);
         EXPECT_EQ(CoinsIn(file.backupPath()), 1);
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 2);
@@ -288,7 +297,7 @@ TEST_F(SaveFileTest, ANumberThatNoSaveCanHoldLeavesTheLastSaveAndTheOneBeforeWho
                     std::make_shared<QuestData>(QuestSubject::Tower, QuestActivity::CurrencyEarned, value));
                 return std::shared_ptr<void>(nullptr, [this](void*) { data.questsState.questData.clear(); });
             },
-            reason);
+            reason, std::make_error_code(std::errc::argument_out_of_domain));
     }
 }
 
