@@ -26,7 +26,7 @@ UI::AttributeDisplay::Parts AddRowFace(SceneObject& card, const RowLook& look, U
 {
     AddIconTile(card, look.icon, Anchoring::At(Anchor::kTopLeft, {16, -15}, {116, 116}), look.tone);
     AddLocalizedLabel(card, look.term, Line(10, 48, kTextLeft, titleEnd), kRowTitle);
-    AddLocalizedLabel(card, look.term + ".Hint", Line(56, 36), Left(Sized(kHint, 28)));
+    AddLocalizedLabel(card, look.term + ".Hint", Line(56, 36), Left(kHint));
     Label& value = AddLabel(card, "", Line(92, 46), Left(Tinted(Sized(kFigure, 36), kBlue.dark)));
 
     const Anchoring place = Anchoring::At(Anchor::kTopRight, {-16, -12}, {256, 112});
@@ -90,7 +90,7 @@ SceneObject& AddClassCard(SceneObject& parent, const std::string& term)
 {
     SceneObject& card = AddCard(parent, term, Anchoring::Top(kOfferHeight));
     AddLocalizedLabel(card, term, Line(12, 48, 32, 32), kRowTitle);
-    AddLocalizedLabel(card, term + ".Hint", Line(60, 36, 32, 32), Left(Sized(kHint, 28)));
+    AddLocalizedLabel(card, term + ".Hint", Line(60, 36, 32, 32), Left(kHint));
     return card;
 }
 
@@ -101,7 +101,7 @@ UI::AttributeDisplay& AddAttributeRow(SceneObject& parent, float top, const RowL
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kRowHeight, {.top = top}));
     const Anchoring place = Anchoring::At(Anchor::kTopRight, {-kTextRight, -14}, {164, 36});
     Slider& track = AddTrack(card, "Progress", place, kSky);
-    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(track.object(), Sized(kFigure, 26)));
+    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(track.object(), Sized(kFigure, 30)));
     return card.Add<UI::AttributeDisplay>(AddRowFace(card, look, bar, kTextRight + 180));
 }
 
@@ -109,7 +109,7 @@ UI::AttributeDisplay& AddMilestoneRow(SceneObject& parent, const RowLook& look)
 {
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kMilestoneRowHeight));
     Slider& track = AddTrack(card, "Progress", Line(152, 40, 16, 420), kGold);
-    Label& level = AddLevelText(track.object(), Sized(kFigure, 29));
+    Label& level = AddLevelText(track.object(), Sized(kFigure, 30));
 
     const TextFormat format = Tinted(Sized(kFigure, 30), kSoftInk);
     SceneObject& goal = AddRow(card, "Milestone", Anchoring::At(Anchor::kTopRight, {-20, -150}, {384, 44}),
@@ -135,7 +135,7 @@ UI::BoosterAttributeDisplay& AddBoosterTile(SceneObject& row, std::string name)
         .buttonTransition = tile.transition,
         .boosterIcon = icon,
         .localizedText = AddLocalizedLabel(root, "", Line(148, 48, 14, 14), Sized(kFigure, 35)),
-        .description = AddLabel(root, "", Anchoring::Fill({16, 196, 16, 12}), Sized(kHint, 28)),
+        .description = AddLabel(root, "", Anchoring::Fill({16, 196, 16, 12}), kHint),
         .lockedIcon = AddPicture(root, Sprite("lock"), Anchoring::At(Anchor::kTop, {66, -10}, {56, 56})).object(),
         .upgradeAvailableIcon = AddHiddenArrow(root),
         .levelIndicator = level,

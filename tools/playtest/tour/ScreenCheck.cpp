@@ -281,7 +281,12 @@ void FindSmallTexts(std::vector<std::string>& found)
         if (label->text().empty() || !label->enabled() || label->tintedColor().a <= kFaded || !placement ||
             IsEmpty(Intersection(label->rectTransform().ScreenRect(), placement->clip)))
             continue;
-        const float pixels = label->format().size * label->layout().scale * placement->pixelsPerUnit();
+        // Clips scale what they bring in and take out, so a text is weighed at the size it comes to rest at.
+        float animated = 1;
+        for (const SceneObject* above = &label->object(); above->Get<Canvas>() == nullptr; above = above->parent())
+            animated *= above->transform().localScale().y;
+        const float pixels =
+            label->format().size * label->layout().scale * placement->pixelsPerUnit() / std::max(animated, 1e-3f);
         if (pixels + 0.05f < kSmallestTextPixels)
             found.push_back(
                 fmt::format("'{}' is set at {:.1f} pixels ({})", label->text(), pixels, PathOf(label->object())));
