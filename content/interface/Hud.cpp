@@ -5,6 +5,7 @@
 #include "content/windows/kit/Displays.h"
 #include "content/windows/sections/BottomSheet.h"
 #include "platform/base/Time.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "ui/framework/Trackers.h"
 #include "ui/hud/FlyingCoins.h"
@@ -84,10 +85,46 @@ SceneObject& AddRail(SceneObject& rails, std::string name, const Vec2& corner)
                      {.spacing = 40, .across = Align::Center});
 }
 
+bool Paints(const Image& image, const ScreenPlacement& placement)
+{
+    constexpr float kUnseen = 0.05f;
+    const std::optional<BoxStyle>& box = image.box();
+    const bool inked = image.sprite() || (box && (box->fill.a > kUnseen || box->border.width > 0));
+    return inked && image.tintedColor().a * placement.alpha > kUnseen;
+}
+
 } // namespace
+
+const std::vector<Rect>& HudFootprint::rects() const
+{
+    if (std::exchange(_frame, Time::frameCount()) == Time::frameCount())
+        return _rects;
+    _rects.clear();
+    std::vector<Canvas::Item> items;
+    if (const auto* canvas = object().Get<Canvas>())
+        canvas->CollectItems(items);
+    for (const Canvas::Item& item : items)
+    {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image != nullptr && Paints(*image, item.placement))
+            _rects.push_back(item.placement.ToScreen(item.rect));
+    }
+    return _rects;
+}
+
+bool HudFootprint::IsClear(const Rect& box) const
+{
+    const Rect screen{Vec2(0), Vec2(Runtime::Service<Screen>().size())};
+    if (!screen.Contains(box.min) || box.max.x > screen.max.x || box.max.y > screen.max.y)
+        return false;
+    return std::ranges::none_of(rects(), [&](const Rect& part) {
+        return glm::all(glm::lessThan(part.min, box.max)) && glm::all(glm::lessThan(box.min, part.max));
+    });
+}
 
 Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
 {
+    canvas.Add<HudFootprint>();
     SceneObject& safeArea = AddElement(canvas, "SafeArea");
     canvas.Add<UI::ScreenCutoutHelper>(std::vector{safeArea.Get<RectTransform>()});
     SceneObject& hud = AddElement(
@@ -125,9 +162,9 @@ HudButton AddRailButton(SceneObject& rail, std::string name, const Sprite& icon)
 
 Label& AddTimerTag(SceneObject& button, const Vec2& edge)
 {
-    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {168, 44}), kPill);
+    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {184, 44}), kPill);
     pill.SetRaycastTarget(false);
-    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(8, 2)), Tinted(Sized(kCounter, 28), kWhite));
+    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(8, 2)), Tinted(Sized(kCounter, 30), kWhite));
 }
 
 } // namespace Nimbo::Content

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "ui/framework/InputModule.h"
 #include "ui/framework/MainCanvas.h"
+#include "ui/screens/Pointer.h"
 
 namespace Nimbo::Content {
 namespace {
@@ -16,11 +17,58 @@ constexpr float kMetresPerUnit = 0.04f;
 Canvas& AddCanvas(SceneObject& parent, std::string name, Camera& camera, const Canvas::Settings& settings)
 {
     SceneObject& object = parent.AddChild(std::move(name));
-    object.Add<CanvasScaler>().MatchHeightFromAspect(UI::MainCanvas::kMatchHeightAspect);
+    object.Add<CanvasScaler>(Theme::kCanvasSize).MatchHeightFromAspect(UI::MainCanvas::kMatchHeightAspect);
+    static_assert(Theme::kCanvasSize.x / Theme::kCanvasSize.y == UI::MainCanvas::kMatchHeightAspect);
     auto& canvas = object.Add<Canvas>(settings);
     canvas.SetWorldCamera(&camera);
     return canvas;
 }
+
+// Hides whatever floats over the airport while the HUD would cover it or the screen's edge cut it; a drag of the camera
+// brings it back. Pointers place themselves.
+class KeepClearOfHud final : public Component
+{
+public:
+    explicit KeepClearOfHud(HudFootprint& hud) : _hud(&hud) {}
+
+private:
+    // After the camera and the trackers have moved, and the HUD has been laid out.
+    void OnWake() override { Runtime::current().onFrameEnd.Add(*this, &KeepClearOfHud::Hide); }
+
+    void Hide()
+    {
+        if (isActiveAndEnabled() && _hud)
+            HideIn(object());
+    }
+
+    void HideIn(SceneObject& parent)
+    {
+        for (SceneObject& child : parent.children())
+        {
+            if (!child.activeSelf() || child.Get<UI::Pointer>() != nullptr)
+                continue;
+            if (child.Get<RectTransform>() == nullptr)
+                HideIn(child);
+            else
+                child.GetOrAdd<CanvasGroup>().SetAlpha(IsClear(child) ? 1.0f : 0.0f);
+        }
+    }
+
+    bool IsClear(const SceneObject& indicator) const
+    {
+        std::optional<Rect> box;
+        for (const Image* image : indicator.GetAllInChildren<Image>())
+        {
+            if (!image->object().activeInHierarchy() || !image->enabled() || image->tintedColor().a <= 0)
+                continue;
+            const Rect rect = image->rectTransform().ScreenRect();
+            box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
+        }
+        return !box || _hud->IsClear(*box);
+    }
+
+    Handle<HudFootprint> _hud;
+};
 
 // Windows are added after it, and so lie in front of it.
 SceneObject& AddDim(Canvas& canvas)
@@ -42,7 +90,7 @@ Interface BuildInterface(const AirportCore& core, const CameraPlan& plan)
     root.Add<UI::InputModule>();
 
     Canvas& world = AddCanvas(root, std::string(UI::MainCanvas::kWorldCanvasName), rig.camera,
-                              {.renderMode = WorldSpace, .minApparentScale = 0.7f, .maxApparentScale = 1.25f});
+                              {.renderMode = WorldSpace, .minApparentScale = 0.75f, .maxApparentScale = 1.25f});
     world.object().SetTag(world.name());
     world.transform().SetLocalScale(Vec3(kMetresPerUnit));
     Canvas& hud = AddCanvas(root, "HudCanvas", rig.camera, {.renderMode = ScreenSpaceCamera, .sortingOrder = 10});
@@ -56,10 +104,12 @@ Interface BuildInterface(const AirportCore& core, const CameraPlan& plan)
     main.object().SetTag(std::string(UI::MainCanvas::kTag));
     main.object().Add<UI::MainCanvas>(UI::MainCanvas::Parts{&AddDim(main), &world, &focusFrame});
 
+    Hud parts = BuildHud(hud.object(), overlay.object());
+    world.object().Add<KeepClearOfHud>(*hud.object().Get<HudFootprint>());
     return {
         .rig = rig,
         .connectors = Runtime::Service<WindowConnectors>(),
-        .hud = BuildHud(hud.object(), overlay.object()),
+        .hud = parts,
         .worldCanvas = world,
         .hudCanvas = hud,
         .mainCanvas = main,
