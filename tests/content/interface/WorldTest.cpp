@@ -13,6 +13,7 @@
 #include "game/economy/Collectors.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/widgets/EventSystem.h"
 #include "tests/support/AirportTest.h"
 #include "ui/camera/CameraController.h"
@@ -338,6 +339,67 @@ TEST_F(WorldTest, TheHudStepsAsideWhileAnAbsenceIsCaughtUpOnAndIsBackToWelcomeTh
     EXPECT_TRUE(simulated);
     EXPECT_FALSE(shownWhileSimulating);
     EXPECT_TRUE(hud.activeSelf());
+}
+
+// Where the ground shows at a point of the screen.
+Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint)
+{
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    return ray.At(-ray.origin.y / ray.direction.y);
+}
+
+TEST_F(WorldTest, AnIndicatorUnderTheHudWaitsOutOfSightUntilTheViewMovesItClear)
+{
+    Start();
+    SceneObject& anchor = core().scene.AddObject("Subject");
+    SceneObject& indicator = interface().worldCanvas.object().AddChild("Indicator");
+    MakeElement(indicator, Anchoring::Sized(0, 0));
+    indicator.Add<UI::WorldSpaceTracker>().SetAnchor(&anchor);
+    AddBox(indicator, "Body", Anchoring::Sized(120, 60), {.fill = Theme::kWhite});
+    const auto shown = [&] { return indicator.GetOrAdd<CanvasGroup>().alpha() > 0; };
+
+    const Vec2 screen(Runtime::Service<Screen>().size());
+    const struct
+    {
+        const char* where;
+        Vec2 point;
+        bool visible;
+    } kCases[] = {
+        {"under the coin counter", interface().hud.counters[0].button.rectTransform().ScreenRect().center(), false},
+        {"in the middle of the view", screen / 2.0f, true},
+        {"half off the left edge", {0, screen.y / 2}, false},
+        {"under the menu", interface().hud.menuBar.Get<RectTransform>()->ScreenRect().center(), false},
+    };
+    for (const auto& place : kCases)
+    {
+        anchor.transform().SetPosition(GroundUnder(interface().rig.camera, place.point));
+        Step(2);
+        EXPECT_EQ(shown(), place.visible) << place.where;
+    }
+}
+
+TEST_F(WorldTest, EveryWindowShapeShowsTheInterfaceNoSmallerThanANarrowPhoneDoes)
+{
+    Start();
+    const struct
+    {
+        glm::ivec2 size;
+        float pixelsPerUnit;
+    } kShapes[] = {
+        {{540, 960}, 0.5f},
+        // As wide as the canvas allows.
+        {{450, 1000}, 450.0f / 1080},
+        {{768, 1024}, 1024.0f / 1728},
+        // A wide window scales with its height, as much as a narrow phone does with its width.
+        {{1280, 720}, 720.0f / 1728},
+    };
+    for (const auto& shape : kShapes)
+    {
+        Runtime::Service<Screen>().SetDisplay({.size = shape.size});
+        Step(2);
+        for (const Canvas* canvas : {&interface().mainCanvas, &interface().hudCanvas})
+            EXPECT_FLOAT_EQ(canvas->scaleFactor(), shape.pixelsPerUnit) << shape.size.x << "x" << shape.size.y;
+    }
 }
 
 TEST_F(WorldTest, TurningThePhoneGivesTheHudTheScaleOfTheWindows)
