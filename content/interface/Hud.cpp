@@ -100,10 +100,10 @@ const std::vector<Rect>& HudFootprint::rects() const
     if (std::exchange(_frame, Time::frameCount()) == Time::frameCount())
         return _rects;
     _rects.clear();
-    std::vector<Canvas::Item> items;
+    _items.clear();
     if (const auto* canvas = object().Get<Canvas>())
-        canvas->CollectItems(items);
-    for (const Canvas::Item& item : items)
+        canvas->CollectItems(_items);
+    for (const Canvas::Item& item : _items)
     {
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         if (image != nullptr && Paints(*image, item.placement))
@@ -112,10 +112,15 @@ const std::vector<Rect>& HudFootprint::rects() const
     return _rects;
 }
 
+Rect HudFootprint::view()
+{
+    return Runtime::Service<Screen>().safeArea();
+}
+
 bool HudFootprint::IsClear(const Rect& box) const
 {
-    const Rect screen{Vec2(0), Vec2(Runtime::Service<Screen>().size())};
-    if (!screen.Contains(box.min) || box.max.x > screen.max.x || box.max.y > screen.max.y)
+    const Rect free = view();
+    if (!free.Contains(box.min) || box.max.x > free.max.x || box.max.y > free.max.y)
         return false;
     return std::ranges::none_of(rects(), [&](const Rect& part) {
         return glm::all(glm::lessThan(part.min, box.max)) && glm::all(glm::lessThan(box.min, part.max));

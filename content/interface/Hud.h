@@ -62,10 +62,14 @@ class HudFootprint final : public Component
 {
 public:
     const std::vector<Rect>& rects() const;
-    // Whether a box of the screen lies wholly on it and clear of the HUD.
+    // The part of the screen that no cut-out or rounded corner hides.
+    static Rect view();
+    // Whether a box of the screen lies wholly in the view and clear of the HUD.
     bool IsClear(const Rect& box) const;
 
 private:
+    // Kept from frame to frame, so that measuring allocates nothing.
+    mutable std::vector<Canvas::Item> _items;
     mutable std::vector<Rect> _rects;
     mutable std::int64_t _frame = -1;
 };

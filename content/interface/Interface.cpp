@@ -24,8 +24,28 @@ Canvas& AddCanvas(SceneObject& parent, std::string name, Camera& camera, const C
     return canvas;
 }
 
-// Hides whatever floats over the airport while the HUD would cover it or the screen's edge cut it; a drag of the camera
-// brings it back. Pointers place themselves.
+// Whether an indicator is out of sight, and whether it took taps before it went.
+class Sight final : public Component
+{
+public:
+    void Set(CanvasGroup& group, bool shown)
+    {
+        if (shown != _hidden)
+            return;
+        if (!shown)
+            _tookTaps = group.blocksRaycasts();
+        group.SetAlpha(shown ? 1.0f : 0.0f);
+        group.SetBlocksRaycasts(shown && _tookTaps);
+        _hidden = !shown;
+    }
+
+private:
+    bool _hidden = false;
+    bool _tookTaps = true;
+};
+
+// Hides whatever floats over the airport while the HUD would cover it or the screen's edge cut it, so that neither the
+// eye nor a finger finds it there; a drag of the camera brings it back. Pointers place themselves.
 class KeepClearOfHud final : public Component
 {
 public:
@@ -50,21 +70,30 @@ private:
             if (child.Get<RectTransform>() == nullptr)
                 HideIn(child);
             else
-                child.GetOrAdd<CanvasGroup>().SetAlpha(IsClear(child) ? 1.0f : 0.0f);
+                child.GetOrAdd<Sight>().Set(child.GetOrAdd<CanvasGroup>(), IsClear(child));
         }
     }
 
     bool IsClear(const SceneObject& indicator) const
     {
         std::optional<Rect> box;
-        for (const Image* image : indicator.GetAllInChildren<Image>())
+        AddShownImages(indicator, box);
+        return !box || _hud->IsClear(*box);
+    }
+
+    // Where the images that the indicator shows lie together.
+    static void AddShownImages(const SceneObject& object, std::optional<Rect>& box)
+    {
+        if (const auto* image = object.Get<Image>(); image != nullptr && image->enabled() && image->tintedColor().a > 0)
         {
-            if (!image->object().activeInHierarchy() || !image->enabled() || image->tintedColor().a <= 0)
-                continue;
             const Rect rect = image->rectTransform().ScreenRect();
             box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
         }
-        return !box || _hud->IsClear(*box);
+        for (const SceneObject& child : object.children())
+        {
+            if (child.activeSelf())
+                AddShownImages(child, box);
+        }
     }
 
     Handle<HudFootprint> _hud;

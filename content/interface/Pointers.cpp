@@ -144,8 +144,10 @@ private:
                 spot = KeepApart(home, spot, radius);
         }
         const Rect box{spot - radius, spot + radius};
-        // Where the HUD leaves it no room, it waits out of sight.
-        _group.SetAlpha(clear && (Hud() == nullptr || Hud()->IsClear(box)) ? 1.0f : 0.0f);
+        // Where the HUD leaves it no room, it waits out of sight, and out of reach.
+        const bool shown = clear && (Hud() == nullptr || Hud()->IsClear(box));
+        _group.SetAlpha(shown ? 1.0f : 0.0f);
+        _group.SetBlocksRaycasts(shown);
         const Vec2 centre = placement->ToLocal(spot);
 
         _body.SetLocalPosition({centre, 0});
@@ -223,12 +225,11 @@ private:
         return _hud.get();
     }
 
-    // The nearest place on the screen for the prompt that nothing of the HUD covers.
+    // The nearest place in the view for the prompt that nothing of the HUD covers.
     std::optional<Vec2> ClearOfHud(Vec2 point, float radius)
     {
         static const std::vector<Rect> kNothing;
-        const Rect screen{Vec2(0), Vec2(Runtime::Service<Screen>().size())};
-        return NearestClearSpot(point, radius, screen, Hud() != nullptr ? Hud()->rects() : kNothing);
+        return NearestClearSpot(point, radius, HudFootprint::view(), Hud() != nullptr ? Hud()->rects() : kNothing);
     }
 
     Transform& _body;
