@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/Trackers.h"
+#include "ui/screens/Pointer.h"
 
 #include <algorithm>
 #include <map>
@@ -251,25 +252,44 @@ bool Covers(const Rect& cover, const Rect& rect)
     return cover.Contains(rect.min + kTouch) && cover.Contains(rect.max - kTouch);
 }
 
-// Buttons and toggles smaller than a fingertip on this screen, in pixels, margins included.
+// Where a finger reaches an element that takes taps, if it is shown, in pixels of the screen.
+std::optional<Rect> ReachOf(const SceneObject& target, const Image* face)
+{
+    const std::optional<ScreenPlacement> placement = ShownPlacement(target);
+    const RectTransform& rect = *target.Get<RectTransform>();
+    if (!placement || !placement->blocksRaycasts || IsEmpty(Intersection(rect.ScreenRect(), placement->clip)))
+        return std::nullopt;
+    const float margin = face != nullptr ? face->raycastMargin() : 0;
+    return placement->ToScreen(Insets::All(-margin).Shrink(rect.rect()));
+}
+
+// Buttons, toggles and prompts smaller than a fingertip on this screen, in pixels, margins included.
 void FindSmallTargets(std::vector<std::string>& found)
 {
     const float smallest = SmallestTarget();
-    const auto measure = [&](const Selectable& target) {
-        const std::optional<ScreenPlacement> placement = ShownPlacement(target.object());
-        if (!placement || IsEmpty(Intersection(target.rectTransform().ScreenRect(), placement->clip)))
-            return;
-        const Image* face = target.object().Get<Image>();
-        const float margin = face != nullptr ? face->raycastMargin() : 0;
-        const Rect reach = placement->ToScreen(Insets::All(-margin).Shrink(target.rectTransform().rect()));
-        if (std::min(reach.width(), reach.height()) + 0.5f < smallest)
-            found.push_back(fmt::format("{} is only {:.0f} by {:.0f} pixels, under {:.0f}", PathOf(target.object()),
-                                        reach.width(), reach.height(), smallest));
+    const auto check = [&](const SceneObject& target, const std::optional<Rect>& reach) {
+        if (reach && std::min(reach->width(), reach->height()) + 0.5f < smallest)
+            found.push_back(fmt::format("{} is only {:.0f} by {:.0f} pixels, under {:.0f}", PathOf(target),
+                                        reach->width(), reach->height(), smallest));
     };
     for (const Button* button : Runtime::current().scenes().FindAll<Button>())
-        measure(*button);
+        check(button->object(), ReachOf(button->object(), button->object().Get<Image>()));
     for (const Toggle* toggle : Runtime::current().scenes().FindAll<Toggle>())
-        measure(*toggle);
+        check(toggle->object(), ReachOf(toggle->object(), toggle->object().Get<Image>()));
+    // A pointer answers a tap on any of its images, and is weighed by the largest of them.
+    for (const UI::Pointer* pointer : Runtime::current().scenes().FindAll<UI::Pointer>())
+    {
+        std::optional<Rect> largest;
+        for (const Image* image : pointer->object().GetAllInChildren<Image>())
+        {
+            const std::optional<Rect> reach =
+                image->raycastTarget() && image->enabled() ? ReachOf(image->object(), image) : std::nullopt;
+            const auto side = [](const Rect& rect) { return std::min(rect.width(), rect.height()); };
+            if (reach && (!largest || side(*reach) > side(*largest)))
+                largest = reach;
+        }
+        check(pointer->object(), largest);
+    }
 }
 
 // Texts set smaller than the eye can read on this screen, whether on a window, the HUD or over the airport.
@@ -300,7 +320,8 @@ void FindCoveredIndicators(std::vector<std::string>& found)
     if (airport == nullptr)
         return;
     const Interface& interface = *airport;
-    const Rect screen = interface.worldCanvas.pixelRect();
+    // What no cut-out or rounded corner hides of it.
+    const Rect screen = Runtime::Service<Screen>().safeArea();
     const std::vector<Rect> windows = OpaqueWindowRects(interface.mainCanvas);
     const auto hidden = [&](const Rect& rect) {
         return std::ranges::any_of(windows, [&](const Rect& window) { return Covers(window, rect); });
