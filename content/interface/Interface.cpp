@@ -55,48 +55,54 @@ private:
     // After the camera and the trackers have moved, and the HUD has been laid out.
     void OnWake() override { Runtime::current().onFrameEnd.Add(*this, &KeepClearOfHud::Hide); }
 
+    // One walk over the canvas places every image; an indicator's images come one after another in it.
     void Hide()
     {
-        if (isActiveAndEnabled() && _hud)
-            HideIn(object());
-    }
-
-    void HideIn(SceneObject& parent)
-    {
-        for (SceneObject& child : parent.children())
-        {
-            if (!child.activeSelf() || child.Get<UI::Pointer>() != nullptr)
-                continue;
-            if (child.Get<RectTransform>() == nullptr)
-                HideIn(child);
-            else
-                child.GetOrAdd<Sight>().Set(child.GetOrAdd<CanvasGroup>(), IsClear(child));
-        }
-    }
-
-    bool IsClear(const SceneObject& indicator) const
-    {
+        const auto* canvas = object().Get<Canvas>();
+        if (!isActiveAndEnabled() || !_hud || canvas == nullptr)
+            return;
+        _items.clear();
+        canvas->CollectItems(_items);
+        SceneObject* indicator = nullptr;
         std::optional<Rect> box;
-        AddShownImages(indicator, box);
-        return !box || _hud->IsClear(*box);
+        for (const Canvas::Item& item : _items)
+        {
+            SceneObject& owner = IndicatorOf(item.graphic->object());
+            if (&owner != indicator)
+            {
+                Show(indicator, box);
+                indicator = &owner;
+                box.reset();
+            }
+            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            if (image != nullptr && image->tintedColor().a > 0)
+            {
+                const Rect rect = item.placement.ToScreen(item.rect);
+                box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
+            }
+        }
+        Show(indicator, box);
     }
 
-    // Where the images that the indicator shows lie together.
-    static void AddShownImages(const SceneObject& object, std::optional<Rect>& box)
+    // The topmost element above it, on the canvas or on one of its layers.
+    SceneObject& IndicatorOf(SceneObject& element) const
     {
-        if (const auto* image = object.Get<Image>(); image != nullptr && image->enabled() && image->tintedColor().a > 0)
-        {
-            const Rect rect = image->rectTransform().ScreenRect();
-            box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
-        }
-        for (const SceneObject& child : object.children())
-        {
-            if (child.activeSelf())
-                AddShownImages(child, box);
-        }
+        SceneObject* indicator = &element;
+        while (indicator->parent() != &object() && indicator->parent()->Get<RectTransform>() != nullptr)
+            indicator = indicator->parent();
+        return *indicator;
+    }
+
+    // An indicator that shows no image has nothing to hide.
+    void Show(SceneObject* indicator, const std::optional<Rect>& box) const
+    {
+        if (indicator != nullptr && indicator->Get<UI::Pointer>() == nullptr)
+            indicator->GetOrAdd<Sight>().Set(indicator->GetOrAdd<CanvasGroup>(), !box || _hud->IsClear(*box));
     }
 
     Handle<HudFootprint> _hud;
+    // Kept from frame to frame, so that the walk allocates nothing.
+    std::vector<Canvas::Item> _items;
 };
 
 // Windows are added after it, and so lie in front of it.
