@@ -276,12 +276,21 @@ void FindSmallTargets(std::vector<std::string>& found)
         check(button->object(), ReachOf(button->object(), button->object().Get<Image>()));
     for (const Toggle* toggle : Runtime::current().scenes().FindAll<Toggle>())
         check(toggle->object(), ReachOf(toggle->object(), toggle->object().Get<Image>()));
-    // A pointer answers a tap on any of its images, and is weighed by the largest of them.
+    // A pointer answers a tap on any of its images, and is weighed by the largest of them. Its clips scale what is
+    // below its root while they bring it in and take it out, and the root has the size that it keeps.
+    const auto atRest = [](const SceneObject& image, const SceneObject& pointer) {
+        float scale = 1;
+        for (const SceneObject* above = &image; above != &pointer; above = above->parent())
+            scale *= above->transform().localScale().y;
+        return scale >= 1;
+    };
     for (const UI::Pointer* pointer : Runtime::current().scenes().FindAll<UI::Pointer>())
     {
         std::optional<Rect> largest;
         for (const Image* image : pointer->object().GetAllInChildren<Image>())
         {
+            if (!atRest(image->object(), pointer->object()))
+                continue;
             const std::optional<Rect> reach =
                 image->raycastTarget() && image->enabled() ? ReachOf(image->object(), image) : std::nullopt;
             const auto side = [](const Rect& rect) { return std::min(rect.width(), rect.height()); };
