@@ -6,6 +6,7 @@
 #include "content/windows/sections/BottomSheet.h"
 #include "game/core/save/SaveFile.h"
 #include "platform/base/Time.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "ui/framework/Trackers.h"
 #include "ui/hud/FlyingCoins.h"
@@ -99,10 +100,51 @@ void AddSaveNotice(SceneObject& hud)
     card.button.onClick.Bind(notice, &UI::SaveNotice::Dismiss);
 }
 
+bool Paints(const Image& image, const ScreenPlacement& placement)
+{
+    constexpr float kUnseen = 0.05f;
+    const std::optional<BoxStyle>& box = image.box();
+    const bool inked = image.sprite() || (box && (box->fill.a > kUnseen || box->border.width > 0));
+    return inked && image.tintedColor().a * placement.alpha > kUnseen;
+}
+
 } // namespace
+
+const std::vector<Rect>& HudFootprint::rects() const
+{
+    if (std::exchange(_frame, Time::frameCount()) == Time::frameCount())
+        return _rects;
+    _rects.clear();
+    _items.clear();
+    if (const auto* canvas = object().Get<Canvas>())
+        canvas->CollectItems(_items);
+    for (const Canvas::Item& item : _items)
+    {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image != nullptr && Paints(*image, item.placement))
+            _rects.push_back(item.placement.ToScreen(item.rect));
+    }
+    return _rects;
+}
+
+Rect HudFootprint::view()
+{
+    return Runtime::Service<Screen>().safeArea();
+}
+
+bool HudFootprint::IsClear(const Rect& box) const
+{
+    const Rect free = view();
+    if (!free.Contains(box.min) || box.max.x > free.max.x || box.max.y > free.max.y)
+        return false;
+    return std::ranges::none_of(rects(), [&](const Rect& part) {
+        return glm::all(glm::lessThan(part.min, box.max)) && glm::all(glm::lessThan(box.min, part.max));
+    });
+}
 
 Hud BuildHud(SceneObject& canvas, SceneObject& overlay)
 {
+    canvas.Add<HudFootprint>();
     SceneObject& safeArea = AddElement(canvas, "SafeArea");
     canvas.Add<UI::ScreenCutoutHelper>(std::vector{safeArea.Get<RectTransform>()});
     SceneObject& hud = AddElement(
@@ -141,9 +183,9 @@ HudButton AddRailButton(SceneObject& rail, std::string name, const Sprite& icon)
 
 Label& AddTimerTag(SceneObject& button, const Vec2& edge)
 {
-    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {168, 44}), kPill);
+    Image& pill = AddBox(button, "Timer", Anchoring::At(edge, {0, edge.y == 0 ? -22 : 30}, {184, 44}), kPill);
     pill.SetRaycastTarget(false);
-    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(8, 2)), Tinted(Sized(kCounter, 28), kWhite));
+    return AddLabel(pill.object(), "", Anchoring::Fill(Insets::Axes(8, 2)), Tinted(Sized(kCounter, 30), kWhite));
 }
 
 } // namespace Nimbo::Content

@@ -56,6 +56,24 @@ struct Hud
     const HudButton& menu(Menu entry) const { return menuButtons.at(static_cast<std::size_t>(entry)); }
 };
 
+// Where the HUD shows something, in screen pixels, as it is laid out at the end of this frame. What floats over the
+// airport keeps clear of these.
+class HudFootprint final : public Component
+{
+public:
+    const std::vector<Rect>& rects() const;
+    // The part of the screen that no cut-out or rounded corner hides.
+    static Rect view();
+    // Whether a box of the screen lies wholly in the view and clear of the HUD.
+    bool IsClear(const Rect& box) const;
+
+private:
+    // Kept from frame to frame, so that measuring allocates nothing.
+    mutable std::vector<Canvas::Item> _items;
+    mutable std::vector<Rect> _rects;
+    mutable std::int64_t _frame = -1;
+};
+
 // `overlay` is the topmost place on any canvas, for the coins to fly over.
 Hud BuildHud(SceneObject& canvas, SceneObject& overlay);
 

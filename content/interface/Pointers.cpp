@@ -1,11 +1,13 @@
 #include "content/interface/Pointers.h"
 
+#include "content/interface/Hud.h"
 #include "content/windows/sections/BottomSheet.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Ease.h"
 #include "platform/base/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/Trackers.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 using namespace Theme;
 
-// The world canvas shrinks to 0.7 when the camera is far out, and a prompt must still be kTapSize then.
+// The world canvas shrinks to 0.75 when the camera is far out, and a prompt must still be kTapSize then.
 constexpr float kPromptSize = 126;
 // From near by it would otherwise hide what it points at.
 constexpr float kLargestPromptScale = 0.85f;
@@ -22,6 +24,8 @@ constexpr float kPromptMargin = 8;
 // Of its middle, above the tip of its tail.
 constexpr float kPromptHeight = 20 + kPromptSize / 2;
 constexpr float kHandSize = 150;
+// From its middle to the far corner of the hand on it, and so past the tip of its tail whichever way that turns.
+constexpr float kPromptReach = kPromptSize / 2 + 55;
 
 // The clips move the first child, and leave the root to whoever places it.
 UI::PanelAnimationSet PointerClips(void (*idle)(SceneObject& root, float progress))
@@ -62,20 +66,45 @@ void BuildHand(SceneObject& root)
     root.Add<UI::Pointer>(PointerClips(Press));
 }
 
-// The nearest place on the screen for a circle that neither the counters, the menu nor the rails' buttons cover.
-Vec2 ClearOfHud(Vec2 point, float radius, const Canvas& canvas)
+// The nearest place to the point for a circle within the view that none of the rectangles covers, if there is one
+// near enough. The circle is weighed as its square.
+std::optional<Vec2> NearestClearSpot(Vec2 point, float radius, const Rect& view, const std::vector<Rect>& obstacles)
 {
-    constexpr float kTop = 230, kBottom = 250, kRailWidth = 170, kLeftRailEnd = 620, kRightRailEnd = 980;
-    const float unit = canvas.scaleFactor();
-    const Rect view = Insets::All(radius).Shrink(Runtime::Service<Screen>().safeArea());
-    point.y = std::min(std::max(point.y, view.min.y + kBottom * unit), view.max.y - kTop * unit);
-
-    // Slanted at its end, so that a prompt slides past it.
-    const auto rail = [&](float end) {
-        return kRailWidth * unit * InverseLerp(end + kRailWidth, end, (view.max.y - point.y) / unit);
+    constexpr std::size_t kMostTries = 64;
+    const Rect room = Insets::All(radius).Shrink(view);
+    const auto within = [&](Vec2 spot) { return glm::clamp(spot, room.min, glm::max(room.min, room.max)); };
+    const auto blocker = [&](Vec2 spot) -> std::optional<Rect> {
+        for (const Rect& obstacle : obstacles)
+        {
+            const Rect grown = Insets::All(-radius).Shrink(obstacle);
+            if (glm::all(glm::lessThan(grown.min, spot)) && glm::all(glm::lessThan(spot, grown.max)))
+                return grown;
+        }
+        return std::nullopt;
     };
-    point.x = std::min(std::max(point.x, view.min.x + rail(kLeftRailEnd)), view.max.x - rail(kRightRailEnd));
-    return point;
+
+    std::vector<Vec2> tries{within(point)};
+    std::optional<Vec2> best;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < tries.size() && i < kMostTries; ++i)
+    {
+        const Vec2 spot = tries[i];
+        const float distance = glm::distance(spot, point);
+        if (distance >= nearest)
+            continue;
+        const std::optional<Rect> blocked = blocker(spot);
+        if (!blocked)
+        {
+            best = spot;
+            nearest = distance;
+            continue;
+        }
+        // Out of it by each of its sides; the view's edge may push it into another.
+        for (const Vec2 out : {Vec2(blocked->min.x - 1, spot.y), Vec2(blocked->max.x + 1, spot.y),
+                               Vec2(spot.x, blocked->min.y - 1), Vec2(spot.x, blocked->max.y + 1)})
+            tries.push_back(within(out));
+    }
+    return best;
 }
 
 // A prompt whose subject is out of view waits at the edge of the screen, with its tail towards it. Above a
@@ -83,7 +112,7 @@ Vec2 ClearOfHud(Vec2 point, float radius, const Canvas& canvas)
 class StayInView final : public Component
 {
 public:
-    StayInView(Transform& body, Transform& tail) : _body(body), _tail(tail) {}
+    StayInView(Transform& body, Transform& tail, CanvasGroup& group) : _body(body), _tail(tail), _group(group) {}
 
 private:
     // The camera moves during the late updates.
@@ -102,15 +131,23 @@ private:
         transform().SetLocalScale(Vec3(shrink));
         placement->axes *= shrink;
 
-        const float radius = kPromptSize * 0.6f * placement->pixelsPerUnit();
+        const float radius = kPromptReach * placement->pixelsPerUnit();
         const Vec2 home = placement->ToScreen({0, kPromptHeight});
         Vec2 spot = home;
+        bool clear = true;
         if (!IsASheetUp())
         {
-            spot = ClearOfHud(home, radius, canvas);
+            const std::optional<Vec2> free = ClearOfHud(home, radius);
+            clear = free.has_value();
+            spot = free.value_or(home);
             if (spot != home)
-                spot = KeepApart(home, spot, radius, canvas);
+                spot = KeepApart(home, spot, radius);
         }
+        const Rect box{spot - radius, spot + radius};
+        // Where the HUD leaves it no room, it waits out of sight, and out of reach.
+        const bool shown = clear && (Hud() == nullptr || Hud()->IsClear(box));
+        _group.SetAlpha(shown ? 1.0f : 0.0f);
+        _group.SetBlocksRaycasts(shown);
         const Vec2 centre = placement->ToLocal(spot);
 
         _body.SetLocalPosition({centre, 0});
@@ -133,7 +170,7 @@ private:
     }
 
     // Slides a prompt at the edge along it, past those that are already there, in the order of their subjects.
-    Vec2 KeepApart(Vec2 home, Vec2 spot, float radius, const Canvas& canvas)
+    Vec2 KeepApart(Vec2 home, Vec2 spot, float radius)
     {
         // Up or down a side, or across the top or the bottom.
         const int along = spot.x != home.x ? 1 : 0;
@@ -161,13 +198,13 @@ private:
             const float gap = radius + other->_edgeRadius;
             Vec2 past = spot;
             past[along] = other->_edgeSpot[along] + (side >= 0 ? gap : -gap);
-            past = ClearOfHud(past, radius, canvas);
+            past = ClearOfHud(past, radius).value_or(past);
             if (overlapped(past) == other)
             {
                 // Against the end of the edge: the other way, then, unless that is no better.
                 Vec2 back = spot;
                 back[along] = other->_edgeSpot[along] + (side >= 0 ? -gap : gap);
-                back = ClearOfHud(back, radius, canvas);
+                back = ClearOfHud(back, radius).value_or(back);
                 const auto distance = [&](Vec2 point) { return std::abs(point[along] - other->_edgeSpot[along]); };
                 if (distance(back) > distance(past))
                     past = back;
@@ -181,8 +218,24 @@ private:
         return spot;
     }
 
+    HudFootprint* Hud()
+    {
+        if (!_hud)
+            _hud = Runtime::current().scenes().FindFirst<HudFootprint>();
+        return _hud.get();
+    }
+
+    // The nearest place in the view for the prompt that nothing of the HUD covers.
+    std::optional<Vec2> ClearOfHud(Vec2 point, float radius)
+    {
+        static const std::vector<Rect> kNothing;
+        return NearestClearSpot(point, radius, HudFootprint::view(), Hud() != nullptr ? Hud()->rects() : kNothing);
+    }
+
     Transform& _body;
     Transform& _tail;
+    CanvasGroup& _group;
+    Handle<HudFootprint> _hud;
     // In screen pixels, where it was placed in the frame `_edgeFrame`.
     Vec2 _edgeHome{};
     Vec2 _edgeSpot{};
@@ -198,7 +251,7 @@ void BuildPrompt(SceneObject& root, const Sprite& icon, const Tone& tone)
     AddBox(tail, "Tip", {.position = {0, 4 - kPromptSize / 2}, .sizeDelta = {34, 34}}, {.fill = tone.base, .radius = 6})
         .transform()
         .SetLocalRotation(Euler(0, 0, 45));
-    root.Add<StayInView>(body.transform(), tail.transform());
+    root.Add<StayInView>(body.transform(), tail.transform(), root.Add<CanvasGroup>());
     Image& bubble = AddBox(body, "Bubble", Anchoring::Sized(kPromptSize, kPromptSize),
                            {.fill = kWhite,
                             .radius = BoxStyle::kRound,

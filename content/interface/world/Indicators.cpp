@@ -25,7 +25,7 @@ namespace {
 
 using namespace Theme;
 
-constexpr TextFormat kCount = Tinted(Sized(kCounter, 34), kWhite);
+constexpr TextFormat kCount = Tinted(Sized(kCounter, 39), kWhite);
 // Passengers a second.
 constexpr double kFastestRing = 1.5;
 constexpr std::array kStaffNames{"Ada", "Bruno", "Celia", "Dario", "Edith", "Felix", "Greta", "Hugo", "Ines"};
@@ -269,11 +269,12 @@ void AddManagerIndicator(const World& world, ControllerAutomation& automation, C
     Image& tag = *floater.body.Get<Image>();
     tag.SetEnabled(false);
 
-    const TextButton hire = AddTextButton(floater.body, "Button.HireCrew", Anchoring::Sized(190, 72), kBlue);
-    hire.face.SetRaycastMargin(14);
+    const TextButton hire = AddTextButton(floater.body, "Button.HireCrew", Anchoring::Sized(190, 80), kBlue);
+    // Far out, the world canvas is small enough to need a wide margin around the button.
+    hire.face.SetRaycastMargin(30);
     hire.button.onClick.Bind(post, [&] { world.OpenPageOf(post); });
     auto& indicator = floater.root.Add<UI::ManagerIndicator>(
-        UI::ManagerIndicator::Parts{AddLabel(floater.body, "", Anchoring::Fill({58, 4, 16, 4}), Sized(kOutlined, 30)),
+        UI::ManagerIndicator::Parts{AddLabel(floater.body, "", Anchoring::Fill({58, 4, 16, 4}), Sized(kOutlined, 39)),
                                     AddPicture(floater.body, {}, Anchoring::At(Anchor::kLeft, {10, 0}, {42, 42})),
                                     hire.button},
         Sprite("staff"), kStaffNames[number % kStaffNames.size()]);

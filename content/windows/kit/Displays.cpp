@@ -10,7 +10,7 @@ using namespace Theme;
 SceneObject& AddFullScreenCanvas(Scene& scene, std::string name, int sortingOrder)
 {
     SceneObject& object = scene.AddObject(std::move(name));
-    object.Add<CanvasScaler>().MatchHeightFromAspect(9.0f / 16);
+    object.Add<CanvasScaler>(kCanvasSize).MatchHeightFromAspect(kCanvasSize.x / kCanvasSize.y);
     object.Add<Canvas>(Canvas::Settings{.sortingOrder = sortingOrder});
     return object;
 }
@@ -49,7 +49,7 @@ Slider& AddTrack(SceneObject& parent, std::string name, const Anchoring& anchori
 UI::SliderProgressBar& AddProgressBar(SceneObject& parent, const Anchoring& anchoring, const Tone& tone)
 {
     Slider& track = AddTrack(parent, "Progress", anchoring, tone);
-    Label& value = AddLabel(track.object(), "", Anchoring::Fill(Insets::Axes(12, -4)), Sized(kOutlined, 28));
+    Label& value = AddLabel(track.object(), "", Anchoring::Fill(Insets::Axes(12, -4)), Sized(kOutlined, 30));
     return track.object().Add<UI::SliderProgressBar>(track, &value);
 }
 

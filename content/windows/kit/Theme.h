@@ -34,12 +34,17 @@ inline constexpr Tone kRed{Color::Hex(0xFF7B70), Color::Hex(0xF2554C), Color::He
 inline constexpr Tone kSlate{Color::Hex(0x97A8C6), Color::Hex(0x7C8FB2), Color::Hex(0x5A6C90)};
 inline constexpr Tone kSnow{kWhite, Color::Hex(0xEDF3FB), Color::Hex(0xB3C3DC)};
 
-// Nothing that can be tapped is smaller: 44 pixels in the default window.
-inline constexpr float kTapSize = 88;
+// Nothing that can be tapped is smaller: 48 pixels in the default window, and 40 in the smallest canvas of a window
+// 450 wide, or 720 high.
+inline constexpr float kTapSize = 96;
 inline constexpr float kButtonHeight = 124;
 inline constexpr float kGap = 24;
 // In a wide window the interface keeps to a column this wide.
 inline constexpr float kColumnWidth = 1080;
+// Every canvas is at least this wide and this high. Its shape is that at which the canvases turn from matching the
+// window's width to matching its height, so that the scale does not jump there, and a wide window shows the interface
+// as large as a narrow phone does.
+inline constexpr Vec2 kCanvasSize{kColumnWidth, 1728};
 
 inline constexpr TextFormat kTitle{.size = 64, .color = kWhite, .wrap = false, .shadowOffset = 0.06f};
 inline constexpr TextFormat kHeading{.size = 46, .color = kInk};

@@ -72,7 +72,7 @@ WindowFrame AddWindowFrame(SceneObject& root, const WindowLook& look)
 
     if (look.closable)
     {
-        const Anchoring corner = Anchoring::At(Anchor::kTopRight, {-34, -30}, {92, kTapSize});
+        const Anchoring corner = Anchoring::At(Anchor::kTopRight, {-34, -30}, {kTapSize, kTapSize});
         AddIconButton(card, Sprite("close"), corner, kSnow).button.onClick.Bind(root, close);
         beside.onClick.Bind(root, close);
     }

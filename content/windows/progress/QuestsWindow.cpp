@@ -80,10 +80,10 @@ void BuildQuestRow(SceneObject& root)
     auto& progress = track.object().Add<UI::SliderProgressBar>(track, &count);
 
     SceneObject& prize = AddElement(card, "Reward", Anchoring::At(Anchor::kTopRight, {-22, -14}, {226, 104}));
-    AddLocalizedLabel(prize, "Quest.Reward", Anchoring::Top(38), Sized(kCaption, 28));
+    AddLocalizedLabel(prize, "Quest.Reward", Anchoring::Top(38), Sized(kCaption, 30));
     Label& reward = AddFigure(prize, Sprite("research_point"), Anchoring::Bottom(64), Sized(kFigure, 48));
 
-    const Anchoring place = Anchoring::At(Anchor::kBottomRight, {-22, 30}, {226, 92});
+    const Anchoring place = Anchoring::At(Anchor::kBottomRight, {-22, 30}, {226, kTapSize + 4});
     LocalizedText& underWay =
         AddLocalizedLabel(card, "Quest.UnderWay", Anchoring::At(Anchor::kBottomRight, {-22, 22}, {226, 50}), kCaption);
     const TextButton claim = AddTextButton(card, "Quest.Claim", place);

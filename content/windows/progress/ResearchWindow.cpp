@@ -62,7 +62,7 @@ void BuildTechnologyCell(SceneObject& root)
     AddResearchDial(medallion, parts);
     parts.needActionImage = AddBadge(medallion).icon;
     Image& lock = AddPicture(medallion, Sprite("lock"), Anchoring::At(Anchor::kBottomRight, {8, -2}, {52, 52}));
-    Label& name = AddLabel(cell, "", Anchoring::Bottom(44, {18, 0, 18, 34}), Tinted(Sized(kFigure, 29), kWhite));
+    Label& name = AddLabel(cell, "", Anchoring::Bottom(44, {18, 0, 18, 34}), Tinted(Sized(kFigure, 30), kWhite));
 
     auto& display = root.Add<UI::TechnologyDisplay>(parts);
     display.onDisplayed.Bind(display, [&name, &lock](const Technology& tech) {
@@ -112,7 +112,7 @@ void BuildResearchWindow(SceneObject& root)
     const TextFormat lineFormat = Left(Sized(kFigure, 40));
 
     SceneObject& start = AddGuardedView(details, "Start", strip);
-    Label& hint = AddLabel(start, "", Anchoring::Bottom(80, {0, 0, 340, 4}), Left(Sized(kCaption, 29)));
+    Label& hint = AddLabel(start, "", Anchoring::Bottom(80, {0, 0, 340, 4}), Left(Sized(kCaption, 30)));
     auto& research = AddPriceButton(start, "StartResearch", buttonPlace, {.captionTerm = "Technology.Start"});
 
     SceneObject& running = AddGuardedView(details, "Running", strip);

@@ -43,7 +43,7 @@ void BuildSheet(SceneObject& root, TowerController& tower)
     auto& dial = AddDial(status, Anchoring::At(Anchor::kLeft, {28, -8}, {190, 190}), kGreen, 22);
     AddLocalizedLabel(status, "Aircraft.Time", Anchoring::Top(40, {250, 22, 430, 0}), Left(kCaption));
     AddLocalizedLabel(status, "Aircraft.Reward", Anchoring::Top(40, {630, 22, 24, 0}), Left(kCaption));
-    AddLocalizedLabel(status, "Aircraft.Hint", Anchoring::Bottom(44, {250, 0, 24, 14}), Left(Sized(kCaption, 28)));
+    AddLocalizedLabel(status, "Aircraft.Hint", Anchoring::Bottom(44, {250, 0, 24, 14}), Left(Sized(kCaption, 30)));
     SceneObject& cargo =
         AddRow(sheet.body, "Cargo", Anchoring::Bottom(kCargoHeight, {kMargin, 0, kMargin, 36}), {.spacing = 18});
 

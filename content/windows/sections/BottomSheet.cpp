@@ -61,7 +61,7 @@ UI::Panel::Settings BottomSheet::PanelSettings()
 
 void BottomSheet::Serve(UI::Panel& panel) const
 {
-    const Anchoring corner = Anchoring::At(Anchor::kTopRight, {-34, -32}, {92, kTapSize});
+    const Anchoring corner = Anchoring::At(Anchor::kTopRight, {-34, -32}, {kTapSize, kTapSize});
     AddIconButton(body, Sprite("close"), corner, kSnow).button.onClick.Bind(panel, &UI::Panel::Dismiss);
     onClose.Bind(panel, &UI::Panel::Dismiss);
     panel.onShow().Bind(Sounds().swish, &UI::SoundDefinition::Play);

@@ -11,10 +11,18 @@ using namespace Theme;
 constexpr float kTextLeft = 150;
 constexpr float kTextRight = 290;
 constexpr float kOfferHeight = 2 * kRowPitch - 18;
+// Of the pictures of the aircraft classes, below a title and two lines of hint.
+constexpr float kClassTop = 136;
 // Pale enough for the level to be read across it.
 constexpr Tone kSky{Lerp(kBlue.light, kWhite, 0.45f), Lerp(kBlue.light, kWhite, 0.25f), kBlue.base};
 constexpr TextFormat kRowTitle = Left(Sized(kFigure, 38));
 constexpr TextFormat kHint = {.size = 30, .color = Lerp(kSoftInk, kInk, 0.35f), .typeface = Typeface::Medium};
+// From the top of a box with room for more lines than it may need.
+constexpr TextFormat kHintAtTop = {.size = kHint.size,
+                                   .color = kHint.color,
+                                   .typeface = kHint.typeface,
+                                   .horizontal = Align::Start,
+                                   .vertical = Align::Start};
 
 Anchoring Line(float top, float height, float left = kTextLeft, float right = kTextRight)
 {
@@ -26,7 +34,7 @@ UI::AttributeDisplay::Parts AddRowFace(SceneObject& card, const RowLook& look, U
 {
     AddIconTile(card, look.icon, Anchoring::At(Anchor::kTopLeft, {16, -15}, {116, 116}), look.tone);
     AddLocalizedLabel(card, look.term, Line(10, 48, kTextLeft, titleEnd), kRowTitle);
-    AddLocalizedLabel(card, look.term + ".Hint", Line(56, 36), Left(Sized(kHint, 28)));
+    AddLocalizedLabel(card, look.term + ".Hint", Line(56, 36), Left(kHint));
     Label& value = AddLabel(card, "", Line(92, 46), Left(Tinted(Sized(kFigure, 36), kBlue.dark)));
 
     const Anchoring place = Anchoring::At(Anchor::kTopRight, {-16, -12}, {256, 112});
@@ -80,9 +88,9 @@ UI::AircraftClassSprites ClassSprites()
 // A picture over the class's name.
 UI::AircraftClassDisplay& AddClassDisplay(SceneObject& owner, SceneObject& card, float left, const Tone& tone)
 {
-    Image& picture = AddIconTile(card, {}, Anchoring::At(Anchor::kTopLeft, {left + 50, -112}, {160, 140}), tone);
-    LocalizedText& name =
-        AddLocalizedLabel(card, "", Anchoring::At(Anchor::kTopLeft, {left - 24, -256}, {308, 44}), Sized(kFigure, 31));
+    Image& picture = AddIconTile(card, {}, Anchoring::At(Anchor::kTopLeft, {left + 50, -kClassTop}, {160, 116}), tone);
+    LocalizedText& name = AddLocalizedLabel(
+        card, "", Anchoring::At(Anchor::kTopLeft, {left - 24, -kClassTop - 118}, {308, 44}), Sized(kFigure, 31));
     return owner.Add<UI::AircraftClassDisplay>(ClassSprites(), picture, &name);
 }
 
@@ -90,7 +98,8 @@ SceneObject& AddClassCard(SceneObject& parent, const std::string& term)
 {
     SceneObject& card = AddCard(parent, term, Anchoring::Top(kOfferHeight));
     AddLocalizedLabel(card, term, Line(12, 48, 32, 32), kRowTitle);
-    AddLocalizedLabel(card, term + ".Hint", Line(60, 36, 32, 32), Left(Sized(kHint, 28)));
+    // Two lines, for the longer languages.
+    AddLocalizedLabel(card, term + ".Hint", Line(60, kClassTop - 64, 32, 32), kHintAtTop);
     return card;
 }
 
@@ -101,7 +110,7 @@ UI::AttributeDisplay& AddAttributeRow(SceneObject& parent, float top, const RowL
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kRowHeight, {.top = top}));
     const Anchoring place = Anchoring::At(Anchor::kTopRight, {-kTextRight, -14}, {164, 36});
     Slider& track = AddTrack(card, "Progress", place, kSky);
-    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(track.object(), Sized(kFigure, 26)));
+    auto& bar = track.object().Add<UI::SliderProgressBar>(track, &AddLevelText(track.object(), Sized(kFigure, 30)));
     return card.Add<UI::AttributeDisplay>(AddRowFace(card, look, bar, kTextRight + 180));
 }
 
@@ -109,7 +118,7 @@ UI::AttributeDisplay& AddMilestoneRow(SceneObject& parent, const RowLook& look)
 {
     SceneObject& card = AddCard(parent, look.name, Anchoring::Top(kMilestoneRowHeight));
     Slider& track = AddTrack(card, "Progress", Line(152, 40, 16, 420), kGold);
-    Label& level = AddLevelText(track.object(), Sized(kFigure, 29));
+    Label& level = AddLevelText(track.object(), Sized(kFigure, 30));
 
     const TextFormat format = Tinted(Sized(kFigure, 30), kSoftInk);
     SceneObject& goal = AddRow(card, "Milestone", Anchoring::At(Anchor::kTopRight, {-20, -150}, {384, 44}),
@@ -127,15 +136,16 @@ UI::BoosterAttributeDisplay& AddBoosterTile(SceneObject& row, std::string name)
     const ButtonParts tile = AddBlankButton(row, std::move(name), Anchoring::Sized(0, 0),
                                             {.fill = kWhite, .radius = 32, .lip = {8, kSnow.dark}});
     SceneObject& root = Flexible(tile.object);
-    Image& icon = AddIconTile(root, {}, Anchoring::At(Anchor::kTop, {0, -20}, {120, 120}), kOrange);
+    Image& icon = AddIconTile(root, {}, Anchoring::At(Anchor::kTop, {0, -16}, {112, 112}), kOrange);
     icon.object().parent()->Get<Image>()->SetRaycastTarget(false);
     SceneObject& level = AddChip(root, "LevelChip", Anchoring::At(Anchor::kTop, {66, -12}, {52, 52}), kOrange.base);
 
     auto& display = root.Add<UI::BoosterAttributeDisplay>(UI::BoosterAttributeDisplay::Parts{
         .buttonTransition = tile.transition,
         .boosterIcon = icon,
-        .localizedText = AddLocalizedLabel(root, "", Line(148, 48, 14, 14), Sized(kFigure, 35)),
-        .description = AddLabel(root, "", Anchoring::Fill({16, 196, 16, 12}), Sized(kHint, 28)),
+        .localizedText = AddLocalizedLabel(root, "", Line(130, 44, 14, 14), Sized(kFigure, 35)),
+        // Three lines, for the longer languages.
+        .description = AddLabel(root, "", Anchoring::Fill({12, 174, 12, 8}), kHint),
         .lockedIcon = AddPicture(root, Sprite("lock"), Anchoring::At(Anchor::kTop, {66, -10}, {56, 56})).object(),
         .upgradeAvailableIcon = AddHiddenArrow(root),
         .levelIndicator = level,
@@ -211,10 +221,12 @@ UI::AircraftClassUpgradeView& AddClassUpgradeCard(SceneObject& parent)
 {
     SceneObject& card = AddClassCard(parent, "Section.Tower.Class");
     auto& current = AddClassDisplay(card.AddChild("Current"), card, 24, kSlate);
-    AddPicture(card, Sprite("arrow_forward"), Anchoring::At(Anchor::kTopLeft, {290, -144}, {76, 76}), kGreen.base);
+    AddPicture(card, Sprite("arrow_forward"), Anchoring::At(Anchor::kTopLeft, {290, -kClassTop - 20}, {76, 76}),
+               kGreen.base);
     auto& next = AddClassDisplay(card.AddChild("Next"), card, 372, kGreen);
-    auto& button = AddPriceButton(card, "UpgradeClass", Anchoring::At(Anchor::kTopRight, {-16, -120}, {272, 124}),
-                                  {.captionTerm = "Page.Upgrade"});
+    auto& button =
+        AddPriceButton(card, "UpgradeClass", Anchoring::At(Anchor::kTopRight, {-16, -kClassTop + 4}, {272, 124}),
+                       {.captionTerm = "Page.Upgrade"});
     return card.Add<UI::AircraftClassUpgradeView>(current, next, button);
 }
 

@@ -128,7 +128,7 @@ UI::SectionPropertiesPanel::Parts AddHeader(SceneObject& page, const PageLook& l
     Label& performance = addFigure(look.unitIcon, 29);
     Label& profit = addFigure("coin", -29);
     FitText(AddLocalizedLabel(*profit.object().parent(), "Section." + look.id + ".Each", Anchoring::Sized(0, 40),
-                              Tinted(Sized(kFigure, 27), kSoftInk)));
+                              Tinted(Sized(kFigure, 30), kSoftInk)));
     return {section, performance, &profit};
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 using namespace Theme;
 
-constexpr float kTileHeight = 352;
-constexpr float kPriceHeight = 92;
+constexpr float kTileHeight = 360;
+constexpr float kPriceHeight = kTapSize + 4;
 const Anchoring kTilePicture = Anchoring::Top(150, Insets::All(16));
 const Anchoring kTileText = Anchoring::Top(60, {12, 170, 12, 0});
 const Anchoring kTileButton = Anchoring::Bottom(kPriceHeight, {16, 0, 16, 26});
@@ -161,11 +161,11 @@ UI::IAPShopPanel::Pack AddSpecialOffer(SceneObject& page, const ShopItem& pack)
 // The card goes once its product is owned.
 void AddPermanentProduct(SceneObject& page, const ShopItem& item)
 {
-    SceneObject& card = AddCard(page, item.product->productId(), Anchoring::Sized(0, 180));
+    SceneObject& card = AddCard(page, item.product->productId(), Anchoring::Sized(0, 212));
     AddIconTile(card, Sprite(item.icon), Anchoring::At(Anchor::kLeft, {18, 0}, {136, 144}), kGold);
     AddLocalizedLabel(card, TitleTermOf(item), Anchoring::Top(60, {172, 18, 280, 0}), Left(kHeading));
     AddLocalizedLabel(card, item.product->boosters().at(0)->descLocalizationTerm(),
-                      Anchoring::Bottom(82, {172, 0, 280, 18}), Left(kCaption));
+                      Anchoring::Bottom(116, {172, 0, 280, 12}), Left(kCaption));
     AddStoreButton(card, Anchoring::At(Anchor::kRight, {-20, 4}, {240, kPriceHeight}), item, nullptr);
     page.Add<IAPDefinitionListener>(*item.product).onProductConsumed.Bind(card, &SceneObject::SetActive, false);
 }

@@ -28,7 +28,7 @@ using namespace Theme;
 constexpr float kRowHeight = 128;
 constexpr float kConsentHeight = 190;
 constexpr float kLanguagesHeight = 180;
-constexpr float kSmallButtonHeight = 100;
+constexpr float kSmallButtonHeight = kTapSize + 10;
 // A line of buttons is taller than they are, for their lips.
 constexpr Insets kLip{.bottom = 10};
 

@@ -1,5 +1,6 @@
 // The real airport, played by taps on the screen.
 #include "content/interface/Interface.h"
+#include "content/interface/Pointers.h"
 #include "game/airport/airside/AircraftGateController.h"
 #include "game/airport/airside/HandlingFacilityController.h"
 #include "game/airport/airside/TowerController.h"
@@ -13,6 +14,7 @@
 #include "game/economy/Collectors.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/widgets/EventSystem.h"
 #include "tests/support/AirportTest.h"
 #include "ui/camera/CameraController.h"
@@ -382,6 +384,130 @@ TEST_F(WorldTest, TheHudStepsAsideWhileAnAbsenceIsCaughtUpOnAndIsBackToWelcomeTh
     EXPECT_TRUE(simulated);
     EXPECT_FALSE(shownWhileSimulating);
     EXPECT_TRUE(hud.activeSelf());
+}
+
+// Where the ground shows at a point of the screen.
+Vec3 GroundUnder(const Camera& camera, Vec2 screenPoint)
+{
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    return ray.At(-ray.origin.y / ray.direction.y);
+}
+
+// Whether a tap at the point would reach the element or something on it.
+bool Reaches(Vec2 point, const SceneObject& element)
+{
+    const SceneObject* hit = EventSystem::Raycast(point).object.get();
+    while (hit != nullptr && hit != &element)
+        hit = hit->parent();
+    return hit != nullptr;
+}
+
+TEST_F(WorldTest, AnIndicatorUnderTheHudWaitsOutOfSightAndOutOfReachUntilTheViewMovesItClear)
+{
+    Start();
+    SceneObject& anchor = core().scene.AddObject("Subject");
+    SceneObject& indicator = interface().worldCanvas.object().AddChild("Indicator");
+    MakeElement(indicator, Anchoring::Sized(0, 0));
+    indicator.Add<UI::WorldSpaceTracker>().SetAnchor(&anchor);
+    const SceneObject& body = AddButton(indicator, "Body", Anchoring::Sized(120, 60), {.fill = Theme::kWhite}).object();
+    const Rect screen{Vec2(0), Vec2(Runtime::Service<Screen>().size())};
+    const auto shown = [&] { return indicator.GetOrAdd<CanvasGroup>().alpha() > 0; };
+    // At whatever of it is on the screen.
+    const auto reached = [&] {
+        const Rect rect = RectOf(body);
+        return Reaches((glm::max(rect.min, screen.min) + glm::min(rect.max, screen.max)) / 2.0f, body);
+    };
+
+    const struct
+    {
+        const char* where;
+        Vec2 point;
+        bool visible;
+    } kCases[] = {
+        {"under the coin counter", interface().hud.counters[0].button.rectTransform().ScreenRect().center(), false},
+        {"in the middle of the view", screen.center(), true},
+        {"under the menu", interface().hud.menuBar.Get<RectTransform>()->ScreenRect().center(), false},
+        {"half off the left edge", {0, screen.height() / 2}, false},
+    };
+    for (const auto& place : kCases)
+    {
+        anchor.transform().SetPosition(GroundUnder(interface().rig.camera, place.point));
+        Step(2);
+        EXPECT_EQ(shown(), place.visible) << place.where;
+        EXPECT_EQ(reached(), place.visible) << place.where;
+    }
+
+    // The ground follows the finger to the right, and the indicator with it. Over the fields, where no prompt is.
+    host().Drag({150, 250}, {300, 250});
+    RunFor(2s);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(reached());
+}
+
+TEST_F(WorldTest, APromptWhoseSubjectIsUnderTheHudWaitsBesideItInEveryWindowShape)
+{
+    Start();
+    SceneObject& subject = core().scene.AddObject("Subject");
+    UI::PointerOpener& opener = AddPrompt(subject, &subject, interface().worldCanvas, Sprite("passenger"));
+    opener.Open();
+    const SceneObject& prompt = opener.GetInstance()->object();
+    const SceneObject& bubble = *prompt.FindChild("Bubble");
+    // The bubble and the hand on it.
+    const auto drawn = [&] {
+        Rect box = RectOf(bubble);
+        for (const Image* image : bubble.GetAllInChildren<Image>())
+            box = {glm::min(box.min, image->rectTransform().ScreenRect().min),
+                   glm::max(box.max, image->rectTransform().ScreenRect().max)};
+        return box;
+    };
+
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {450, 1000}, {768, 1024}, {1280, 720}})
+    {
+        Runtime::Service<Screen>().SetDisplay({.size = size});
+        Step(2);
+        const Rect screen{Vec2(0), Vec2(size)};
+        const std::vector<Button*> buttons = interface().hudCanvas.object().GetAllInChildren<Button>();
+        ASSERT_GE(buttons.size(), 10U);
+        for (const Button* button : buttons)
+        {
+            SCOPED_TRACE(fmt::format("under {} at {}x{}", button->name(), size.x, size.y));
+            subject.transform().SetPosition(GroundUnder(interface().rig.camera, RectOf(button->object()).center()));
+            Step(2);
+            const Rect box = drawn();
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
+            for (const Button* other : buttons)
+            {
+                const Rect place = RectOf(other->object());
+                EXPECT_FALSE(glm::all(glm::lessThan(place.min, box.max)) && glm::all(glm::lessThan(box.min, place.max)))
+                    << "over " << other->name();
+            }
+            EXPECT_TRUE(Reaches(RectOf(bubble).center(), prompt));
+        }
+    }
+}
+
+TEST_F(WorldTest, EveryWindowShapeShowsTheInterfaceNoSmallerThanANarrowPhoneDoes)
+{
+    Start();
+    const struct
+    {
+        glm::ivec2 size;
+        float pixelsPerUnit;
+    } kShapes[] = {
+        {{540, 960}, 0.5f},
+        // As wide as the canvas allows.
+        {{450, 1000}, 450.0f / 1080},
+        {{768, 1024}, 1024.0f / 1728},
+        // A wide window scales with its height, as much as a narrow phone does with its width.
+        {{1280, 720}, 720.0f / 1728},
+    };
+    for (const auto& shape : kShapes)
+    {
+        Runtime::Service<Screen>().SetDisplay({.size = shape.size});
+        Step(2);
+        for (const Canvas* canvas : {&interface().mainCanvas, &interface().hudCanvas})
+            EXPECT_FLOAT_EQ(canvas->scaleFactor(), shape.pixelsPerUnit) << shape.size.x << "x" << shape.size.y;
+    }
 }
 
 TEST_F(WorldTest, TurningThePhoneGivesTheHudTheScaleOfTheWindows)

@@ -3,9 +3,12 @@
 #include "game/airport/terminal/CheckInSectionController.h"
 #include "game/progression/Booster.h"
 #include "game/progression/BoosterCatalog.h"
+#include "platform/widgets/Selectable.h"
 #include "tools/playtest/tour/Legs.h"
 #include "tools/playtest/tour/Visitor.h"
+#include "ui/framework/Trackers.h"
 #include "ui/screens/InfoPanels.h"
+#include "ui/screens/Pointer.h"
 #include "ui/screens/SectionPropertiesPanel.h"
 #include "ui/screens/StandsViews.h"
 
@@ -128,6 +131,25 @@ void BuyABooster(Visitor& visitor)
     page.Look("boosted");
 }
 
+bool IsPrompted(const SceneObject& subject)
+{
+    return std::ranges::any_of(Playtest::InPlay<UI::Pointer>(), [&](const UI::Pointer* pointer) {
+        return pointer->shown() && pointer->object().Get<UI::WorldSpaceTracker>()->anchor() == &subject;
+    });
+}
+
+// Its door waits for a tap until the tower has staff for the stand. The view goes as far as it can towards putting it
+// under the offers down the right.
+void LookAtTheSecondStand(Visitor& visitor)
+{
+    const SceneObject& door = Playtest::airside().gates.at(1).doorAnchors.overhead;
+    visitor.WaitUntil([&] { return IsPrompted(door); }, "the second stand's door waits for a tap", 3min);
+    const SceneObject& offer = Playtest::Find("RightRail").GetAllInChildren<Button>().front()->object();
+    visitor.DragInWorld(door.transform().position(), offer.Get<RectTransform>()->ScreenRect().center());
+    visitor.Look("second-stand");
+    visitor.LookNearAndFar("second-stand");
+}
+
 void StaffTheTower(Visitor& visitor)
 {
     const Page page(visitor, "Tower");
@@ -173,6 +195,9 @@ void BuyForTheAircraft(Visitor& visitor)
     visitor.Tap("Menu.Upgrades");
     for (const char* id : {"Boarding", "Baggage", "Fuel"})
         BuyOnPage(visitor, id);
+    visitor.Close("SectionSheet");
+    LookAtTheSecondStand(visitor);
+    visitor.Tap("Menu.Upgrades");
     StaffTheTower(visitor);
     BuyABooster(visitor);
     visitor.Close("SectionSheet");

@@ -6,6 +6,7 @@
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Widgets.h"
 #include "tools/playtest/tour/ScreenCheck.h"
+#include "ui/camera/CameraController.h"
 #include "ui/hud/CurrencyButton.h"
 
 namespace Nimbo::Content {
@@ -113,6 +114,47 @@ void Visitor::TapInWorld(const Vec3& point)
         Drag(middle, glm::clamp(offset(), -middle / 2.0f, middle / 2.0f));
     game.host().Tap(middle - offset());
     game.RunFor(kSettle);
+}
+
+void Visitor::DragInWorld(const Vec3& point, Vec2 place)
+{
+    const Camera& camera = GetParts<Interface>().rig.camera;
+    const Vec2 middle = Vec2(game.display.size) / 2.0f;
+    const auto offset = [&] { return place - Vec2(camera.WorldToScreenPoint(point)); };
+    Vec2 before = offset() * 2.0f;
+    // Until it is there, or the view no longer moves.
+    for (int drags = 0; drags < kMostDrags && glm::length(offset()) > 4 && glm::distance(before, offset()) > 1; ++drags)
+    {
+        before = offset();
+        Drag(middle, glm::clamp(before, -middle / 2.0f, middle / 2.0f));
+    }
+}
+
+void Visitor::Zoom(int notches)
+{
+    Input& input = Runtime::Service<Input>();
+    input.QueueMouseMove(Vec2(game.display.size) / 2.0f);
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+    {
+        input.QueueScroll({0, notches > 0 ? 1 : -1});
+        game.Step();
+    }
+    // Past the nearest or the farthest, the view springs back.
+    game.RunFor(2s);
+}
+
+void Visitor::LookNearAndFar(std::string_view name)
+{
+    // Each notch takes an eighth or so off the distance, or adds it.
+    constexpr int kAllTheWay = 16;
+    const UI::CameraController& camera = GetParts<Interface>().rig.controller;
+    const float before = camera.zoom();
+    Zoom(kAllTheWay);
+    Look(fmt::format("{}-near", name));
+    Zoom(-2 * kAllTheWay);
+    Look(fmt::format("{}-far", name));
+    for (int notch = 0; notch < kAllTheWay && camera.zoom() < before; ++notch)
+        Zoom(1);
 }
 
 void Visitor::Drag(Vec2 from, Vec2 by)

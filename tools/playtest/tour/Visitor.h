@@ -32,6 +32,12 @@ public:
     void ScrollTo(const SceneObject& element);
     // Drags the airport until the point is in view.
     void TapInWorld(const Vec3& point);
+    // Drags the airport until the point lies at that place of the screen, or as near as the airport's edges let it.
+    void DragInWorld(const Vec3& point, Vec2 place);
+    // Turns the mouse wheel over the middle of the screen, by that many notches; towards the airport when positive.
+    void Zoom(int notches);
+    // Looks from as near as the camera goes, and from as far, and then zooms back to about where it was.
+    void LookNearAndFar(std::string_view name);
     // Whether a tap on its middle would reach it.
     static bool CanReach(const SceneObject& element);
 
