@@ -60,12 +60,25 @@ void BuyInTheStore(Visitor& visitor)
 void TakeOfflineIncome(Visitor& visitor, int times, const std::function<void()>& choose)
 {
     Playtest& game = visitor.game;
+    Bank& bank = Playtest::assets().bank;
     const double income = game.core().simulator.GetSimulationResult()->coins().value();
     const double before = game.coins();
+    // The airport goes on earning meanwhile, and one aircraft's reward can come to most of a short absence's income,
+    // so what it earns is counted apart. A promise is announced as collected too, and is taken off again.
+    const Trackable listening;
+    double earned = 0;
+    bank.onAmountCollect.Add(listening, [&earned](Component&, currency amount) {
+        if (amount.type() == CurrencyType::Coin)
+            earned += amount.value();
+    });
+    bank.onAmountPromise.Add(listening, [&earned](Component&, currency amount, const CurrencyCallback&) {
+        if (amount.type() == CurrencyType::Coin)
+            earned -= amount.value();
+    });
     choose();
     game.RunFor(kFlight);
-    // The airport goes on earning meanwhile.
-    Playtest::Require(income > 0 && std::abs((game.coins() - before) / income - times) < 0.25,
+    const double paid = game.coins() - before - earned;
+    Playtest::Require(income > 0 && std::abs(paid / income - times) < 0.25,
                       fmt::format("the offline income is paid {} times", times));
     Playtest::Require(game.core().lifecycle.state() == LifecycleManager::State::Play, "play goes on");
 }
