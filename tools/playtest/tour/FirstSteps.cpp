@@ -55,6 +55,7 @@ void WorkByHand(Visitor& visitor)
     FollowPromptsUntil(
         visitor, [&] { return Visitor::Sees("AircraftStatus") && game.coins() > coins; }, "tapping earns coins");
     visitor.Look("prompts");
+    visitor.LookNearAndFar("prompts");
     visitor.Tap("AircraftStatus");
     game.RunFor(1s);
     visitor.Look("aircraft");
