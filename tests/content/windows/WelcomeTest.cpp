@@ -32,6 +32,21 @@ class WelcomeTest : public MonetisationTest
 {
 protected:
     static GameSettings& settings() { return assets().settings; }
+
+    // A staffed airport left for two hours: the welcome-back window offers what it earned. Returns that income.
+    double ReturnAfterTwoHoursToTheWindow()
+    {
+        Start();
+        HireEveryone();
+        Restart(2h);
+        const auto result = core().simulator.GetSimulationResult();
+        if (!IsUp("WelcomeBackWindow") || result == nullptr)
+        {
+            ADD_FAILURE() << "nothing welcomes the player back after two hours";
+            return 0;
+        }
+        return result->coins().value();
+    }
     static bool IsUp(std::string_view name) { return Runtime::current().scenes().FindObjectNamed(name) != nullptr; }
 
     static int AircraftCountedForQuests()
@@ -305,11 +320,7 @@ TEST_F(WelcomeTest, TheOfflineIncomeIsPaidOnceTwiceOrThriceHoweverOftenTheButton
 
 TEST_F(WelcomeTest, QuittingWithTheWindowOpenKeepsTheIncomeAndDoesNotEarnItAgain)
 {
-    Start();
-    HireEveryone();
-    Restart(2h);
-    ASSERT_TRUE(IsUp("WelcomeBackWindow"));
-    const double income = core().simulator.GetSimulationResult()->coins().value();
+    const double income = ReturnAfterTwoHoursToTheWindow();
     const double before = coins();
     const int aircraft = AircraftCountedForQuests();
 
@@ -321,11 +332,7 @@ TEST_F(WelcomeTest, QuittingWithTheWindowOpenKeepsTheIncomeAndDoesNotEarnItAgain
 
 TEST_F(WelcomeTest, AGameKilledWithTheWindowOpenPaysTheAbsenceOnceAndNotTheTimeTheWindowWasUp)
 {
-    Start();
-    HireEveryone();
-    Restart(2h);
-    ASSERT_TRUE(IsUp("WelcomeBackWindow"));
-    const double income = core().simulator.GetSimulationResult()->coins().value();
+    const double income = ReturnAfterTwoHoursToTheWindow();
     const double coinsAtTheWindow = coins();
 
     // The airport earns behind the window, and its income asks for saves. The game dies just after one.
